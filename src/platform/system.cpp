@@ -1,0 +1,18 @@
+#include "platform/system.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace platform {
+
+void DesktopSystem::OpenUrl(const QString& url) {
+    if (!QDesktopServices::openUrl(QUrl(url)))
+        qWarning().noquote() << "No program on this machine opens" << url;
+}
+
+void DesktopSystem::OpenAppSettings() {
+    qInfo("This machine keeps no permissions for each app. Check that your user may open the camera.");
+}
+
+} // namespace platform
