@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string_view>
+
+/// Lets a QString stand wherever a JSON text does: `json["name"] = name`, `json.get<QString>()`.
+template <>
+struct nlohmann::adl_serializer<QString> {
+    static void to_json(ordered_json& json, const QString& text);
+    static void from_json(const ordered_json& json, QString& text);
+};
+
+namespace codec {
+
+/// Keeps its keys in the order given, which is part of our formats.
+using Json = nlohmann::ordered_json;
+
+inline constexpr int MaxJsonDepth = 64;
+
+/// None for a malformed text, and for one nested deeper than MaxJsonDepth.
+std::optional<Json> ParseJson(const QByteArray& utf8);
+std::optional<Json> ParseJson(const QString& text);
+std::optional<Json> ParseJson(const char* utf8);
+
+enum class JsonStyle { Compact, Pretty };
+
+/// UTF-8. Never throws: a broken character becomes U+FFFD, and a number that is not finite becomes null.
+QByteArray WriteJson(const Json& json, JsonStyle style = JsonStyle::Compact);
+QString JsonText(const Json& json, JsonStyle style = JsonStyle::Compact);
+
+/// The number that is written as the float's own shortest text: 37.4, not 37.400001525878906.
+Json JsonFloat(float value);
+
+/// The value under `key`; a null value when `json` is no object or lacks the key.
+const Json& Member(const Json& json, std::string_view key);
+/// The text under `key`; empty when there is none.
+QString MemberText(const Json& json, std::string_view key);
+
+} // namespace codec
