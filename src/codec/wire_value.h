@@ -1,0 +1,20 @@
+#pragma once
+
+#include "codec/json.h"
+
+#include <optional>
+
+// Documents are plain JSON everywhere but on the wire, where each value names its type: 7 is {"integerValue":"7"}.
+
+namespace codec {
+
+Json ToWireValue(const Json& plain);
+/// None when `wire` is malformed or nested too deeply.
+std::optional<Json> FromWireValue(const Json& wire);
+
+/// The "fields" of a document with the entries of `object`.
+Json ToWireFields(const Json& object);
+/// The plain object of a whole wire document, which may lack its "fields". None when it is malformed.
+std::optional<Json> FromWireDocument(const Json& document);
+
+} // namespace codec
