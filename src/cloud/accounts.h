@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cloud/result.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace cloud {
+
+class Connection;
+
+struct Account {
+    QString id;
+    QString email; ///< Empty for an anonymous account.
+};
+
+/// The account service. A successful sign-in or creation replaces the signed-in account; a failed one leaves it.
+class Accounts {
+public:
+    /// The fault messages of a sign-in with an unknown e-mail address, and with a wrong password.
+    static constexpr const char* NoSuchAccount =
+        "There is no user record corresponding to this identifier. The user may have been deleted.";
+    static constexpr const char* WrongPassword = "The password is invalid or the user does not have a password.";
+
+    explicit Accounts(Connection& connection) : _connection(connection) {}
+
+    std::optional<Account> current() const;
+
+    void SignInAnonymously(Completion<Account> done);
+    void SignIn(const QString& email, const QString& password, Completion<Account> done);
+    void Create(const QString& email, const QString& password, Completion<Account> done);
+    /// Deletes the signed-in account and, when that has succeeded, signs it out.
+    void Delete(Completion<> done = {});
+    void SignOut();
+
+private:
+    Connection& _connection;
+};
+
+} // namespace cloud

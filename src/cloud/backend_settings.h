@@ -1,0 +1,28 @@
+#pragma once
+
+#include "cloud/result.h"
+#include "codec/json.h"
+
+#include <QString>
+#include <QUrl>
+
+namespace cloud {
+
+/// Which backend to talk to, and the secrets shared with it.
+struct BackendSettings {
+    /// The fault is one line that names the file and the key at fault, and never a value.
+    static Result<BackendSettings> Load(const QString& path);
+    static Result<BackendSettings> FromJson(const codec::Json& json);
+
+    QString projectId;
+    QString apiKey;
+    QString storageBucket;
+    QUrl origin; ///< Where all services answer. Empty for the hosted addresses.
+    QString passPhrase;
+    QString emailSalt;
+    QString phoneSalt;
+    QString storeId; ///< The app's listing in the store. May be empty.
+    double pollSeconds = 2;
+};
+
+} // namespace cloud
