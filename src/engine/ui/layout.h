@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/geometry.h"
+
+#include <limits>
+#include <optional>
+
+namespace engine {
+
+/// A component with a say in its object's size, or in the places of its children.
+class LayoutPart {
+public:
+    virtual ~LayoutPart() = default;
+
+    virtual std::optional<float> PreferredWidth() const { return std::nullopt; }
+    virtual std::optional<float> PreferredHeight(float /*width*/) const { return std::nullopt; }
+    /// Gives the children their places with `Layout::Place`.
+    virtual void Arrange(Vector2 /*size*/) const {}
+};
+
+/// Measures and places objects. Widths are settled first, then heights. Only what has changed is worked out again.
+class Layout {
+public:
+    /// The fixed size if there is one, else the most that a part asks for, within the `LayoutElement`'s limits.
+    static float PreferredWidth(SceneObject& object);
+    static float PreferredHeight(SceneObject& object, float width);
+
+    static void Place(SceneObject& child, const Box& place);
+    static void Invalidate(SceneObject& object);
+    static void Update(SceneObject& object);
+
+private:
+    static void _Fit(SceneObject& object);
+};
+
+/// How an object behaves in its parent's layout group.
+class LayoutElement final : public Component, public LayoutPart {
+public:
+    LayoutProperty<float> minWidth{this};
+    LayoutProperty<float> minHeight{this};
+    LayoutProperty<float> maxWidth{this, std::numeric_limits<float>::max()};
+    /// Its share of the room that the other children of a row or a column leave.
+    LayoutProperty<float> flexible{this};
+    /// The group passes over it, and its anchors place it.
+    LayoutProperty<bool> ignoreLayout{this};
+};
+
+/// Sizes an object that no group places to its content, about its pivot.
+class ContentSizeFitter final : public Component, public LayoutPart {
+public:
+    LayoutProperty<bool> fitsWidth{this};
+    LayoutProperty<bool> fitsHeight{this, true};
+};
+
+/// Keeps an object's shape. In a layout group the width always controls the height.
+class AspectRatioFitter final : public Component, public LayoutPart {
+public:
+    enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+
+    LayoutProperty<Mode> mode{this, Mode::WidthControlsHeight};
+    LayoutProperty<float> aspectRatio{this, 1}; ///< width over height
+
+    std::optional<float> PreferredHeight(float width) const override;
+    /// The size of that shape for an object whose anchors would make it `anchored`.
+    Vector2 Fit(Vector2 anchored, Vector2 parent) const;
+};
+
+} // namespace engine
