@@ -1,0 +1,45 @@
+#include "local_backend/context.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace local_backend {
+namespace {
+
+constexpr qsizetype MaxJsonBytes = 512 * 1024;
+
+} // namespace
+
+codec::Json Context::Read(const QString& path) const {
+    return store.Read(path).value_or(codec::Json::object());
+}
+
+void Context::Write(const QString& path, const codec::Json& fields) const {
+    store.Write(path, fields, now);
+}
+
+void Context::Merge(const QString& path, const codec::Json& patch) const {
+    codec::Json fields = Read(path);
+    fields.merge_patch(patch);
+    Write(path, fields);
+}
+
+void Context::Add(const QString& path, const QString& key, int amount) const {
+    codec::Json fields = Read(path);
+    const qint64 sum = qint64{MemberOr(fields, key.toStdString(), 0)} + amount;
+    fields[key.toStdString()] = std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max());
+    Write(path, fields);
+}
+
+codec::Json JsonBody(const Request& request) {
+    Require(request.body.size() <= MaxJsonBytes, Status::TooLarge, "The request is too large.");
+    auto body = codec::ParseJson(request.body);
+    Require(body && body->is_object(), Status::Malformed, "The body is no JSON object.");
+    return std::move(*body);
+}
+
+Reply JsonReply(const codec::Json& json) {
+    return {.body = codec::WriteJson(json)};
+}
+
+} // namespace local_backend

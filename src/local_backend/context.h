@@ -1,0 +1,43 @@
+#pragma once
+
+#include "codec/json.h"
+#include "local_backend/failure.h"
+#include "local_backend/message.h"
+#include "local_backend/options.h"
+#include "local_backend/settings.h"
+#include "local_backend/store.h"
+
+namespace local_backend {
+
+inline constexpr double Second = 1000;
+inline constexpr double Minute = 60 * Second;
+inline constexpr double Day = 24 * 60 * Minute;
+
+/// What the services work with during one transaction.
+struct Context {
+    Store& store;
+    const Options& options;
+    const Settings& settings;
+    const QByteArray& signingKey;
+    double now;
+
+    /// An empty object when the document is missing.
+    codec::Json Read(const QString& path) const;
+    void Write(const QString& path, const codec::Json& fields) const;
+    /// Lays `patch` over the document, map by map; a null removes its key.
+    void Merge(const QString& path, const codec::Json& patch) const;
+    /// Changes a whole number of the document, but not to below zero.
+    void Add(const QString& path, const QString& key, int amount) const;
+};
+
+/// The value under `key`; `fallback` when there is none of that type.
+template <typename Value>
+Value MemberOr(const codec::Json& json, std::string_view key, Value fallback) {
+    return codec::FromJson<Value>(codec::Member(json, key)).value_or(fallback);
+}
+
+/// Fails unless the body is a JSON object of a sensible size.
+codec::Json JsonBody(const Request& request);
+Reply JsonReply(const codec::Json& json);
+
+} // namespace local_backend

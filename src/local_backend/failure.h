@@ -1,0 +1,27 @@
+#pragma once
+
+#include "local_backend/message.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace local_backend {
+
+struct Error : std::runtime_error {
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+/// Ends a request with an error reply, and undoes whatever it wrote.
+struct Failure : Error {
+    Failure(Status status, const QString& message) : Error(message), status(status) {}
+
+    Status status;
+};
+
+inline void Require(bool condition, Status status, const QString& message) {
+    if (!condition)
+        throw Failure(status, message);
+}
+
+} // namespace local_backend

@@ -1,0 +1,62 @@
+#include "local_backend/functions.h"
+
+#include "codec/aes_controller.h"
+#include "local_backend/accounts.h"
+#include "local_backend/call.h"
+#include "local_backend/feedback.h"
+#include "local_backend/invitations.h"
+#include "local_backend/orders.h"
+#include "local_backend/tokens.h"
+#include "local_backend/verification.h"
+
+#include <map>
+
+namespace local_backend {
+namespace {
+
+using Function = void (*)(Call&);
+
+/// The phone key among the arguments is not trusted: only the caller's own number is set free.
+void DeleteAccount(Call& call) {
+    Erase(call, call.caller);
+}
+
+Function Named(const QString& name) {
+    static const std::map<QString, Function> Functions = {{"startVerification", StartVerification},
+                                                          {"finishVerification", FinishVerification},
+                                                          {"QR", RedeemInvitation},
+                                                          {"order", PlaceOrder},
+                                                          {"orderStatus", ChangeOrderStatus},
+                                                          {"comment", PostComment},
+                                                          {"complain", FileComplaint},
+                                                          {"delete", DeleteAccount}};
+    Require(Functions.contains(name), Status::NotFound, "There is no such function.");
+    return Functions.at(name);
+}
+
+codec::Json Arguments(const Request& request, const QString& passPhrase) {
+    const auto text = codec::AESController::Decrypt(codec::MemberText(JsonBody(request), "data"), passPhrase);
+    const auto arguments = text ? codec::ParseJson(*text) : std::nullopt;
+    Require(arguments && arguments->is_object(), Status::Malformed, "The envelope cannot be read.");
+    return *arguments;
+}
+
+} // namespace
+
+Reply CallFunction(const Context& context, const Request& request, const QString& name) {
+    const Function function = Named(name);
+    const auto sender = Sender(context, request);
+    Require(sender.has_value(), Status::Unauthenticated, "Nobody is signed in.");
+    const QString& passPhrase = context.settings.passPhrase;
+
+    Call call{context, *sender, Arguments(request, passPhrase)};
+    try {
+        RefuseUnless(!sender->isAnonymous() || function == DeleteAccount, "NOT_REGISTERED");
+        function(call);
+    } catch (const Refusal& refusal) {
+        call.reply = {{"result", refusal.what()}};
+    }
+    return JsonReply({{"result", codec::AESController::Encrypt(codec::JsonText(call.reply), passPhrase)}});
+}
+
+} // namespace local_backend

@@ -1,0 +1,68 @@
+#include "local_backend/invitations.h"
+
+#include "codec/invitation.h"
+#include "local_backend/menu.h"
+#include "local_backend/paths.h"
+#include "local_backend/secrets.h"
+
+namespace local_backend {
+namespace {
+
+using codec::Invitation;
+using codec::Json;
+using codec::MemberText;
+
+constexpr auto BatchCode = "B01";
+constexpr int PartnerCodeLength = Invitation::PartnerCodeLength;
+
+QString InvitationPath(const QString& code) {
+    return "invitations/" + code;
+}
+
+/// The path of the restaurant that invites.
+QString Inviter(const Context& context, const QString& wantedCode) {
+    QStringList candidates = RestaurantPaths(context, wantedCode.isEmpty() ? "*" : wantedCode);
+    if (candidates.isEmpty())
+        throw Error(("There is no restaurant " + wantedCode).trimmed());
+    candidates.removeIf([](const QString& path) { return path.section('/', -1).size() != PartnerCodeLength; });
+    if (candidates.isEmpty())
+        throw Error(QString("An inviting restaurant needs a code of %1 characters").arg(PartnerCodeLength));
+    return candidates.first();
+}
+
+} // namespace
+
+QString NewInvitation(const Context& context, const InvitationTerms& terms) {
+    const QString inviter = Inviter(context, terms.restaurantCode);
+    const Invitation invitation{BatchCode, inviter.section('/', -1), RandomText(Invitation::InvitationCodeLength)};
+    context.Write(InvitationPath(invitation.invitationCode), {{"batchCode", invitation.batchCode},
+                                                              {"partnerCode", invitation.partnerCode},
+                                                              {"cityCode", inviter.section('/', 1, 1)},
+                                                              {"endsAt", context.now + terms.days * Day},
+                                                              {"uses", terms.uses}});
+    return invitation.ToText(context.settings.phoneSalt);
+}
+
+void RedeemInvitation(Call& call) {
+    const QString path = InvitationPath(call.Text("invitationCode"));
+    const Json invitation = call.Read(path);
+    const QString partnerCode = call.Text("partnerCode");
+    RefuseUnless(!invitation.empty() && MemberText(invitation, "partnerCode") == partnerCode &&
+                     MemberText(invitation, "batchCode") == call.Text("batchCode"),
+                 "WRONG_QR_CODE");
+    RefuseUnless(call.now < MemberOr(invitation, "endsAt", 0.0), "WRONG_QR_DATETIME");
+    RefuseUnless(MemberOr(invitation, "uses", 0) > 0, "WRONG_QR_COUNTER");
+
+    const Json inviter = {{"inviterRestaurantCode", partnerCode},
+                          {"inviterRestaurantCityCode", MemberText(invitation, "cityCode")}};
+    call.Add(path, "uses", -1);
+    call.Merge(UserSecretPath(call.caller.id), inviter);
+    call.reply.update(inviter);
+}
+
+void RefuseUnlessInvited(const Call& call) {
+    RefuseUnless(!MemberText(call.Read(UserSecretPath(call.caller.id)), "inviterRestaurantCode").isEmpty(),
+                 "NOT_INVITED");
+}
+
+} // namespace local_backend

@@ -1,0 +1,44 @@
+#include "local_backend/message.h"
+
+#include "codec/json.h"
+
+#include <QUrlQuery>
+
+namespace local_backend {
+namespace {
+
+const char* StatusName(Status status) {
+    switch (status) {
+    case Status::Unauthenticated: return "UNAUTHENTICATED";
+    case Status::Denied: return "PERMISSION_DENIED";
+    case Status::NotFound: return "NOT_FOUND";
+    case Status::Broken: return "INTERNAL";
+    default: return "INVALID_ARGUMENT";
+    }
+}
+
+} // namespace
+
+QByteArray Request::header(const QByteArray& name) const {
+    for (auto entry = headers.begin(); entry != headers.end(); ++entry) {
+        if (entry.key().compare(name, Qt::CaseInsensitive) == 0)
+            return entry.value();
+    }
+    return {};
+}
+
+QByteArray Request::path() const {
+    return target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
+}
+
+QString Request::parameter(const QString& name) const {
+    return QUrlQuery(QString::fromUtf8(target.mid(path().size() + 1))).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+Reply ErrorReply(Status status, const QString& message) {
+    const int code = static_cast<int>(status);
+    const codec::Json error = {{"code", code}, {"message", message}, {"status", StatusName(status)}};
+    return {code, codec::WriteJson({{"error", error}})};
+}
+
+} // namespace local_backend

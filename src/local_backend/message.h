@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+
+namespace local_backend {
+
+inline constexpr qsizetype MaxBodyBytes = 8 * 1024 * 1024;
+
+struct Request {
+    QByteArray method = "GET";
+    QByteArray target; ///< The path and the query, still percent-encoded.
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+
+    /// Empty when absent. The name's case does not matter.
+    QByteArray header(const QByteArray& name) const;
+    QByteArray path() const;
+    QString parameter(const QString& name) const;
+};
+
+struct Reply {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json; charset=utf-8";
+};
+
+enum class Status {
+    Malformed = 400,
+    Unauthenticated = 401,
+    Denied = 403,
+    NotFound = 404,
+    TooLarge = 413,
+    Broken = 500
+};
+
+Reply ErrorReply(Status status, const QString& message);
+
+} // namespace local_backend

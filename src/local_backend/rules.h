@@ -1,0 +1,26 @@
+#pragma once
+
+#include "codec/json.h"
+#include "local_backend/store.h"
+
+#include <optional>
+
+namespace local_backend {
+
+/// A write, as the document before and after it; none where the document does not exist.
+struct Change {
+    QString path;
+    std::optional<codec::Json> before;
+    std::optional<codec::Json> after;
+};
+
+// Whatever is not allowed here is refused.
+
+bool MayRead(const std::optional<Account>& sender, const QString& path, Store& store);
+bool MayWrite(const std::optional<Account>& sender, const Change& change);
+
+/// The files below "users/<id>/" are that user's own. All others are public, and nobody may upload them.
+bool MayReadFile(const std::optional<Account>& sender, const QString& path);
+bool MayWriteFile(const std::optional<Account>& sender, const QString& path);
+
+} // namespace local_backend

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "local_backend/backend.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace local_backend {
+
+class Listener;
+
+/// A backend served on loopback, from threads of its own, for as long as this object lives.
+class Server {
+public:
+    /// Returns at once, listening, with "backend.json" written in the data folder; requests wait while a first
+    /// catalogue is made and laid in. Port 0 takes a free one. Throws std::runtime_error, with a line fit to show,
+    /// when the folder or the port cannot be used.
+    explicit Server(const Options& options, std::function<Catalogue(double nowMillis)> firstCatalogue = {},
+                    int port = 0);
+    ~Server();
+
+    QString origin() const;
+    /// The content of "backend.json".
+    codec::Json settingsFile() const;
+
+    /// Waits for the first catalogue, and throws when it could not be laid in.
+    Backend& backend();
+    /// A fresh invitation as a QR code. Waits and throws as `backend` does.
+    QImage InvitationPicture(const InvitationTerms& terms = {});
+
+private:
+    Backend _backend;
+    std::unique_ptr<Listener> _listener;
+    std::shared_future<void> _laidIn;
+    std::thread _thread;
+};
+
+} // namespace local_backend

@@ -1,0 +1,224 @@
+#include "local_backend/store.h"
+
+#include "codec/wire_value.h"
+#include "local_backend/failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cmath>
+
+namespace local_backend {
+namespace {
+
+constexpr int BusyTimeoutMillis = 8000;
+constexpr double MicrosPerMilli = 1000;
+
+constexpr auto Schema = R"(
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS documents (
+        path TEXT PRIMARY KEY, created INTEGER NOT NULL, updated INTEGER NOT NULL, fields BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, bytes BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, email TEXT UNIQUE, password_hash TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS tickets (
+        code TEXT PRIMARY KEY, restaurant TEXT NOT NULL, city TEXT NOT NULL, due REAL NOT NULL);
+    CREATE INDEX IF NOT EXISTS tickets_by_due ON tickets (due);
+    COMMIT;
+)";
+
+/// Makes the folder, and the file in it for its owner's eyes alone; SQLite gives its journals the same mode.
+QString DatabaseFile(const QString& folder) {
+    if (!QDir().mkpath(folder))
+        throw Error("it is no folder and cannot be made one");
+    QFile file(QDir(folder).absoluteFilePath("backend.sqlite"));
+    if (!file.exists() && !file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner))
+        throw Error(file.errorString());
+    return file.fileName();
+}
+
+void Bind(SQLite::Statement& statement, int index, const QString& text) {
+    statement.bind(index, text.toStdString());
+}
+
+void Bind(SQLite::Statement& statement, int index, const QByteArray& bytes) {
+    statement.bind(index, bytes.constData(), static_cast<int>(bytes.size()));
+}
+
+void Bind(SQLite::Statement& statement, int index, double number) {
+    statement.bind(index, number);
+}
+
+QByteArray Bytes(const SQLite::Statement& row, int index) {
+    const SQLite::Column column = row.getColumn(index);
+    const auto* data = static_cast<const char*>(column.getBlob());
+    return {data, column.getBytes()};
+}
+
+QString Text(const SQLite::Statement& row, int index) {
+    return QString::fromUtf8(Bytes(row, index));
+}
+
+void Take(const SQLite::Statement& row, QByteArray& bytes) {
+    bytes = Bytes(row, 0);
+}
+
+void Take(const SQLite::Statement& row, QString& text) {
+    text = Text(row, 0);
+}
+
+void Take(const SQLite::Statement& row, WireDocument& document) {
+    document = {Bytes(row, 0), row.getColumn(1).getInt64(), row.getColumn(2).getInt64()};
+}
+
+void Take(const SQLite::Statement& row, Account& account) {
+    account = {Text(row, 0), Text(row, 1), Text(row, 2)};
+}
+
+void Take(const SQLite::Statement& row, Ticket& ticket) {
+    ticket = {Text(row, 0), Text(row, 1), Text(row, 2), row.getColumn(3).getDouble()};
+}
+
+} // namespace
+
+template <typename Row, typename... Values>
+QList<Row> Store::_Rows(std::string_view sql, const Values&... values) {
+    auto& statement = _statements[sql];
+    if (!statement)
+        statement = std::make_unique<SQLite::Statement>(*_database, std::string(sql));
+    const auto reset = qScopeGuard([&] { statement->tryReset(); });
+    [[maybe_unused]] int index = 0;
+    (Bind(*statement, ++index, values), ...);
+    QList<Row> rows;
+    while (statement->executeStep())
+        Take(*statement, rows.emplace_back());
+    return rows;
+}
+
+template <typename Row, typename... Values>
+std::optional<Row> Store::_Row(std::string_view sql, const Values&... values) {
+    const QList<Row> rows = _Rows<Row>(sql, values...);
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
+}
+
+template <typename... Values>
+void Store::_Run(std::string_view sql, const Values&... values) {
+    _Rows<QString>(sql, values...);
+}
+
+Store::Store(const QString& folder, bool isSynced)
+    : _database(std::make_unique<SQLite::Database>(folder.isEmpty() ? ":memory:" : DatabaseFile(folder).toStdString(),
+                                                   SQLite::OPEN_READWRITE, BusyTimeoutMillis)) {
+    _database->exec(isSynced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    _database->exec("PRAGMA journal_mode = WAL");
+    _database->exec(Schema);
+}
+
+Store::~Store() = default;
+
+std::optional<WireDocument> Store::ReadWire(const QString& path) {
+    return _Row<WireDocument>("SELECT fields, created, updated FROM documents WHERE path = ?", path);
+}
+
+void Store::WriteWire(const QString& path, const QByteArray& fields, double now) {
+    _Run("INSERT INTO documents VALUES (?1, ?2, ?2, ?3) ON CONFLICT (path) "
+         "DO UPDATE SET fields = ?3, updated = max(?2, updated + 1) WHERE fields != ?3",
+         path, std::round(now * MicrosPerMilli), fields);
+}
+
+std::optional<codec::Json> Store::Read(const QString& path) {
+    const auto document = ReadWire(path);
+    if (!document)
+        return std::nullopt;
+    const auto wire = codec::ParseJson(document->fields);
+    auto fields = wire ? codec::FromWireDocument({{"fields", *wire}}) : std::nullopt;
+    if (!fields)
+        throw Error("The document " + path + " is damaged");
+    return fields;
+}
+
+void Store::Write(const QString& path, const codec::Json& fields, double now) {
+    if (!fields.is_object())
+        throw Error("The document " + path + " must be an object");
+    WriteWire(path, codec::WriteJson(codec::ToWireFields(fields)), now);
+}
+
+void Store::Delete(const QString& path) {
+    _Run("DELETE FROM documents WHERE path = ?", path);
+}
+
+// '0' is the character after '/', so the two bound the paths below one, and the index serves.
+QStringList Store::PathsBelow(const QString& path) {
+    return _Rows<QString>("SELECT path FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0' ORDER BY path", path);
+}
+
+void Store::DeleteBelow(const QString& path) {
+    _Run("DELETE FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
+    _Run("DELETE FROM files WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
+}
+
+std::optional<QByteArray> Store::ReadFile(const QString& path) {
+    return _Row<QByteArray>("SELECT bytes FROM files WHERE path = ?", path);
+}
+
+bool Store::HasFile(const QString& path) {
+    return _Row<QString>("SELECT path FROM files WHERE path = ?", path).has_value();
+}
+
+void Store::WriteFile(const QString& path, const QByteArray& bytes) {
+    _Run("REPLACE INTO files VALUES (?, ?)", path, bytes);
+}
+
+void Store::DeleteFile(const QString& path) {
+    _Run("DELETE FROM files WHERE path = ?", path);
+}
+
+std::optional<Account> Store::AccountById(const QString& id) {
+    return _Row<Account>("SELECT * FROM accounts WHERE id = ?", id);
+}
+
+std::optional<Account> Store::AccountByEmail(const QString& email) {
+    return _Row<Account>("SELECT * FROM accounts WHERE email = ?", email.toLower());
+}
+
+QStringList Store::AccountIds() {
+    return _Rows<QString>("SELECT id FROM accounts ORDER BY rowid");
+}
+
+void Store::AddAccount(const Account& account) {
+    _Run("INSERT INTO accounts VALUES (?, nullif(?, ''), ?)", account.id, account.email, account.passwordHash);
+}
+
+void Store::DeleteAccount(const QString& id) {
+    _Run("DELETE FROM accounts WHERE id = ?", id);
+}
+
+std::optional<Ticket> Store::ReadTicket(const QString& orderCode) {
+    return _Row<Ticket>("SELECT * FROM tickets WHERE code = ?", orderCode);
+}
+
+QList<Ticket> Store::TicketsDue(double time) {
+    return _Rows<Ticket>("SELECT * FROM tickets WHERE due > 0 AND due <= ? ORDER BY due", time);
+}
+
+void Store::WriteTicket(const Ticket& ticket) {
+    _Run("REPLACE INTO tickets VALUES (?, ?, ?, ?)", ticket.orderCode, ticket.restaurantCode, ticket.cityCode,
+         ticket.due);
+}
+
+Transaction::Transaction(Store& store) : _store(store) {
+    _store._Run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (_isOpen)
+        _store._database->tryExec("ROLLBACK");
+}
+
+void Transaction::Commit() {
+    _store._Run("COMMIT");
+    _isOpen = false;
+}
+
+} // namespace local_backend

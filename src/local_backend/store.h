@@ -1,0 +1,106 @@
+#pragma once
+
+#include "codec/json.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace local_backend {
+
+/// A document as it travels, so that reading one needs no conversion.
+struct WireDocument {
+    QByteArray fields;
+    qint64 createdMicros = 0;
+    qint64 updatedMicros = 0;
+};
+
+struct Account {
+    QString id;
+    QString email;
+    QString passwordHash;
+
+    bool isAnonymous() const { return email.isEmpty(); }
+};
+
+/// The kitchen's note of an order. It is kept for ever, so that no order code is taken twice.
+struct Ticket {
+    QString orderCode;
+    QString restaurantCode;
+    QString cityCode;
+    double due = 0; ///< When the order moves on; 0 once it has ended.
+};
+
+/// The database. One thread at a time; its errors are exceptions.
+class Store {
+public:
+    /// With no folder the database is in memory.
+    Store(const QString& folder, bool isSynced);
+    ~Store();
+
+    std::optional<WireDocument> ReadWire(const QString& path);
+    /// A change always advances the update time, even when the clock has not.
+    void WriteWire(const QString& path, const QByteArray& fields, double now);
+    std::optional<codec::Json> Read(const QString& path);
+    void Write(const QString& path, const codec::Json& fields, double now);
+    void Delete(const QString& path);
+    QStringList PathsBelow(const QString& path);
+
+    std::optional<QByteArray> ReadFile(const QString& path);
+    bool HasFile(const QString& path);
+    void WriteFile(const QString& path, const QByteArray& bytes);
+    void DeleteFile(const QString& path);
+    /// Deletes the documents and the files.
+    void DeleteBelow(const QString& path);
+
+    std::optional<Account> AccountById(const QString& id);
+    std::optional<Account> AccountByEmail(const QString& email);
+    QStringList AccountIds();
+    void AddAccount(const Account& account);
+    void DeleteAccount(const QString& id);
+
+    std::optional<Ticket> ReadTicket(const QString& orderCode);
+    /// The tickets of orders under way that are due at `time` or before, the earliest first.
+    QList<Ticket> TicketsDue(double time);
+    void WriteTicket(const Ticket& ticket);
+
+private:
+    friend class Transaction;
+
+    template <typename Row, typename... Values>
+    QList<Row> _Rows(std::string_view sql, const Values&... values);
+    template <typename Row, typename... Values>
+    std::optional<Row> _Row(std::string_view sql, const Values&... values);
+    template <typename... Values>
+    void _Run(std::string_view sql, const Values&... values);
+
+    std::unique_ptr<SQLite::Database> _database;
+    /// By their SQL, which is always a literal.
+    std::map<std::string_view, std::unique_ptr<SQLite::Statement>> _statements;
+};
+
+/// Undoes its changes unless it is committed. It shuts out other processes' writes from its start.
+class Transaction {
+public:
+    explicit Transaction(Store& store);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Store& _store;
+    bool _isOpen = true;
+};
+
+} // namespace local_backend
