@@ -1,24 +1,15 @@
 #pragma once
 
+#include "engine/text/font.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/visual.h"
 
 #include <QString>
 
+#include <memory>
+
 namespace engine {
-
-struct Font {
-    enum class Family { Sans, Mono };
-    enum class Weight { Regular = 400, Medium = 500, SemiBold = 600, Bold = 700, Heavy = 800 };
-
-    Family family = Family::Sans;
-    Weight weight = Weight::Regular;
-
-    bool operator==(const Font&) const = default;
-};
-
-/// Makes outside text safe to put between the tags of a rich text: it shows exactly as it is.
-QString Literal(const QString& text);
 
 class ShapedText;
 
@@ -50,7 +41,12 @@ public:
     void Changed(Change change) override;
 
 private:
-    mutable std::shared_ptr<const ShapedText> _shaped;
+    RichText _Content() const;
+    const std::shared_ptr<const ShapedText>& _Shaped(float width) const;
+    std::shared_ptr<const ShapedText> _Shape(float width) const;
+
+    mutable std::shared_ptr<const ShapedText> _unwrapped;
+    mutable std::shared_ptr<const ShapedText> _wrapped;
 };
 
 } // namespace engine
