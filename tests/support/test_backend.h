@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cloud/backend_settings.h"
+#include "local_backend/backend.h"
+#include "support/mishap.h"
+#include "support/small_catalogue.h"
+#include "support/test_machine.h"
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <vector>
+
+/// A request that a client sent.
+struct SentRequest {
+    /// One of "accounts ACTION", "token", "get PATH", "commit PATH PATH…", "call FUNCTION", "address FILE",
+    /// "download FILE" and "upload FILE".
+    QString summary;
+    QString arguments; ///< Of a function, deciphered.
+    platform::HttpRequest http;
+};
+
+/// The local backend, in memory, at the far end of a test machine's network and on its clock. Unless a mishap delays
+/// it, an answer arrives with the next run of the dispatcher. The machine must outlive this object.
+class TestBackend {
+public:
+    using Predicate = std::function<bool(const SentRequest&)>;
+    static constexpr int Always = std::numeric_limits<int>::max();
+
+    explicit TestBackend(TestMachine& machine) : TestBackend(machine, SmallCatalogue(machine.clock.epochMillis())) {}
+    TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue);
+    ~TestBackend();
+
+    /// The backend itself: its documents, files, accounts, invitations and kitchen.
+    local_backend::Backend* operator->() { return &_backend; }
+
+    cloud::BackendSettings settings() const;
+    const QString& lastSmsCode() const { return _lastSmsCode; }
+
+    /// How far the backend's wall clock is ahead of the machine's.
+    void SetClockAhead(double millis) { _millisAhead = millis; }
+
+    /// Lets `mishap` befall the next `times` requests that `chosen` picks. Of two that pick one, the later holds.
+    void Inject(Predicate chosen, Mishap mishap, int times = Always);
+    /// Picks the requests whose summary begins with a match of `pattern`: "call order", "get users/.*/secret".
+    void Inject(const QString& pattern, Mishap mishap, int times = Always);
+    /// Spares all later requests.
+    void Mend() { _rules.clear(); }
+    /// A function's reply that holds `reply`, properly enciphered.
+    Mishap FunctionReply(const codec::Json& reply) const;
+
+    /// The requests so far whose summary begins with a match of `pattern`, whatever became of them.
+    std::vector<SentRequest> Sent(const QString& pattern = {}) const;
+
+private:
+    struct Rule {
+        Predicate chosen;
+        Mishap mishap;
+        int timesLeft;
+    };
+
+    void _Receive(const platform::HttpRequest& request, platform::HttpCompletion answer);
+    Mishap _TakeMishap(const SentRequest& request);
+    platform::HttpResponse _Handle(const platform::HttpRequest& request);
+    void _After(double seconds, std::function<void()> step);
+    void _RunDue();
+
+    TestMachine& _machine;
+    QString _lastSmsCode;
+    double _millisAhead = 0;
+    local_backend::Backend _backend;
+    std::vector<Rule> _rules;
+    std::vector<SentRequest> _sent;
+    std::multimap<double, std::function<void()>> _delayed;
+};
