@@ -45,6 +45,7 @@ public:
     Clip& clip(const QString& name);
 
     /// Plays the clip from its present time at its present speed, in place of any other.
+    /// Where the component is not live, it only takes that pose.
     void Play(const QString& name);
     /// Whether a clip is moving.
     bool isPlaying() const { return _playing && _playing->speed != 0; }
@@ -53,10 +54,12 @@ private:
     friend class Scene;
 
     void OnDisable() override;
-    void _Advance(float seconds);
+    /// False when there is nothing left to play.
+    bool _Advance(float seconds);
 
     std::map<QString, Clip> _clips;
     Clip* _playing = nullptr;
+    bool _isScheduled = false;
 };
 
 } // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Animation;
+
 /// The tree of objects and the frame that drives it. A process has one scene at a time.
 class Scene {
 public:
@@ -41,12 +43,14 @@ public:
     void Quit();
 
 private:
+    friend class Animation;
     friend class Component;
     friend class SceneObject;
 
     void _StartComponents();
     void _Update(std::vector<Ref<Component>>& components, void (Component::*hook)(), bool Component::* wanted);
     void _DestroyDoomed();
+    void _Present();
 
     Scheduler _scheduler;
     double _lastStep;
@@ -54,6 +58,7 @@ private:
     std::vector<Ref<Component>> _starting;
     std::vector<Ref<Component>> _updating;
     std::vector<Ref<Component>> _lateUpdating;
+    std::vector<Ref<Animation>> _playing;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::unique_ptr<SceneObject> _canvas;

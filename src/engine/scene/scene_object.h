@@ -62,17 +62,21 @@ public:
     std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    /// The enabled components of each kind.
     const std::vector<Visual*>& visuals() const { return _visuals; }
     const std::vector<LayoutPart*>& layoutParts() const { return _layoutParts; }
 
     void Changed(Change change) override;
 
 private:
+    friend class Component;
     friend class Scene;
 
     void _Adopt(std::unique_ptr<Component> component);
+    void _IndexParts();
     void _Remove(Component& component);
     std::unique_ptr<SceneObject> _Detach();
+    void _FinishBuilding();
     void _FollowParent();
     void _End();
     /// This object and those below it, parents first.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/scene/geometry.h"
+#include "engine/scene/scene_object.h"
 
 #include <limits>
 #include <optional>
+#include <typeinfo>
 
 namespace engine {
 
@@ -19,6 +19,15 @@ public:
     virtual void Arrange(Vector2 /*size*/) const {}
 };
 
+/// The object's enabled part of that class, or null.
+template <class Part>
+const Part* FindPart(const SceneObject& object) {
+    for (const LayoutPart* part : object.layoutParts())
+        if (typeid(*part) == typeid(Part))
+            return static_cast<const Part*>(part);
+    return nullptr;
+}
+
 /// Measures and places objects. Widths are settled first, then heights. Only what has changed is worked out again.
 class Layout {
 public:
@@ -31,6 +40,8 @@ public:
     static void Update(SceneObject& object);
 
 private:
+    static float _ContentWidth(SceneObject& object);
+    static float _ContentHeight(SceneObject& object, float width);
     static void _Fit(SceneObject& object);
 };
 
@@ -64,6 +75,9 @@ public:
     std::optional<float> PreferredHeight(float width) const override;
     /// The size of that shape for an object whose anchors would make it `anchored`.
     Vector2 Fit(Vector2 anchored, Vector2 parent) const;
+
+private:
+    float _Ratio() const;
 };
 
 } // namespace engine

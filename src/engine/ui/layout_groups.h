@@ -20,9 +20,17 @@ protected:
 class LinearLayoutGroup : public LayoutGroup {
 public:
     /// Across the line: each child is stretched, or keeps its preferred size and is aligned.
+    /// A child of fixed size is centred rather than stretched.
     LayoutProperty<Align> align{this, Align::Stretch};
     /// Along the line, when no child is flexible.
     LayoutProperty<Align> justify{this, Align::Start};
+
+protected:
+    /// The length of a line of children of those lengths, with the spacing between them.
+    float _Span(const std::vector<float>& lengths) const;
+    /// Shares what the others leave of `room` among the flexible children.
+    void _Flex(const std::vector<SceneObject*>& members, std::vector<float>& lengths, float room,
+               LayoutProperty<float> LayoutElement::* minimum) const;
 };
 
 class VerticalLayoutGroup final : public LinearLayoutGroup {
@@ -33,8 +41,10 @@ public:
 
 private:
     float _WidthOf(SceneObject& child, float width) const;
+    std::vector<float> _Heights(const std::vector<SceneObject*>& members, float width) const;
 };
 
+/// In a row that is too narrow, the widest child without a fixed width gives way.
 class HorizontalLayoutGroup final : public LinearLayoutGroup {
 public:
     std::optional<float> PreferredWidth() const override;
@@ -42,6 +52,7 @@ public:
     void Arrange(Vector2 size) const override;
 
 private:
+    static std::vector<float> _PreferredWidths(const std::vector<SceneObject*>& members);
     std::vector<float> _Widths(const std::vector<SceneObject*>& members, float width) const;
 };
 

@@ -41,6 +41,7 @@ private:
     // Offsets count from the start of the content, and grow towards its end.
     float _Offset() const;
     void _SetOffset(float offset);
+    void _JumpTo(float offset);
     float _Range() const;
     float _Along(Vector2 movement) const;
     void _Coast(float seconds);

@@ -1,0 +1,164 @@
+#include "engine/ui/input.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/visual.h"
+#include "platform/guarded.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float DragThreshold = 12;
+constexpr double DoubleClickSeconds = 0.4;
+
+bool IsApart(Vector2 a, Vector2 b) {
+    return (a - b).lengthSquared() >= DragThreshold * DragThreshold;
+}
+
+template <class Handler>
+std::vector<Handler*> HandlersOn(const SceneObject* object) {
+    std::vector<Handler*> handlers;
+    for (std::size_t i = 0; object && i < object->components().size(); ++i) {
+        Component* component = object->components()[i].get();
+        auto* handler = component->isLive() ? dynamic_cast<Handler*>(component) : nullptr;
+        if constexpr (std::same_as<Handler, DragHandler>) {
+            if (handler && !handler->takesDrags())
+                continue;
+        }
+        if (handler)
+            handlers.push_back(handler);
+    }
+    return handlers;
+}
+
+/// The nearest object, from `hit` upwards, that takes events of that kind.
+template <class Handler>
+SceneObject* Receiver(SceneObject* hit) {
+    while (hit && HandlersOn<Handler>(hit).empty())
+        hit = hit->parent();
+    return hit;
+}
+
+template <class Handler>
+void Send(const SceneObject* receiver, void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) {
+    for (Handler* handler : HandlersOn<Handler>(receiver))
+        platform::Guarded([&] { (handler->*hook)(event); });
+}
+
+/// What is under the pointer, unless a canvas group keeps events from it.
+SceneObject* InteractableAt(Vector2 position) {
+    SceneObject* hit = HitTest(Scene::Current().canvas(), position);
+    for (const SceneObject* above = hit; above; above = above->parent())
+        if (const auto group = above->Get<CanvasGroup>(); group && group->isEnabled() && !group->isInteractable)
+            return nullptr;
+    return hit;
+}
+
+} // namespace
+
+void Input::SetFocus(const Ref<KeyHandler>& handler) {
+    if (handler == _focus)
+        return;
+    if (const Ref<KeyHandler> previous = std::exchange(_focus, handler))
+        platform::Guarded([&] { previous->OnFocusLost(); });
+}
+
+void Input::_Dispatch() {
+    _frame = {};
+    const auto queue = std::exchange(_queue, {});
+    const auto isMove = [&](std::size_t index) {
+        const auto* step = index < queue.size() ? std::get_if<PointerStep>(&queue[index]) : nullptr;
+        return step && step->kind == PointerStep::Move;
+    };
+    // A run of moves is one step, so that a drag does not depend on how often the mouse reports.
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        if (!isMove(i) || !isMove(i + 1))
+            std::visit([this](const auto& item) { platform::Guarded([&] { _Take(item); }); }, queue[i]);
+}
+
+void Input::_Take(const PointerStep& step) {
+    switch (step.kind) {
+    case PointerStep::Press: _Press(step.position); break;
+    case PointerStep::Move: _Move(step.position); break;
+    case PointerStep::Release:
+        _Move(step.position);
+        _Release(true);
+        break;
+    case PointerStep::Wheel:
+        _Move(step.position);
+        _frame.wheel = _frame.wheel + step.scroll;
+        Send(Receiver<WheelHandler>(InteractableAt(step.position)), &WheelHandler::OnScroll,
+             {.position = step.position, .scroll = step.scroll});
+        break;
+    case PointerStep::Cancel:
+        _Release(false);
+        _heldKeys.clear();
+        break;
+    }
+}
+
+void Input::_Take(const KeyStroke& stroke) {
+    if (!stroke.isRepeat) {
+        _heldKeys.insert(stroke.key);
+        _frame.keys.insert(stroke.key);
+    }
+    if (_focus && stroke.key != BackKey)
+        _focus->OnKey(stroke);
+}
+
+void Input::_Take(Qt::Key released) {
+    _heldKeys.remove(released);
+}
+
+void Input::_Take(const Composition& composition) {
+    if (_focus)
+        _focus->OnComposition(composition);
+}
+
+void Input::_Press(Vector2 position) {
+    _Release(false);
+    const double now = Scene::Current().time();
+    _presses = now - _pressTime < DoubleClickSeconds && !IsApart(position, _pressPosition) ? _presses + 1 : 1;
+    _pressTime = now;
+    _position = _pressPosition = position;
+    _isHeld = _frame.wentDown = true;
+    _isDrag = false;
+
+    SceneObject* hit = InteractableAt(position);
+    _pressed = Receiver<PressHandler>(hit);
+    _dragged = Receiver<DragHandler>(hit);
+    if (const auto* focused = dynamic_cast<Component*>(_focus.get()); focused && _pressed.get() != &focused->object())
+        SetFocus(nullptr);
+
+    const PointerEvent event{.position = position, .presses = _presses};
+    Send(_pressed.get(), &PressHandler::OnPointerDown, event);
+    Send(_dragged.get(), &DragHandler::OnInitializePotentialDrag, event);
+}
+
+void Input::_Move(Vector2 position) {
+    const Vector2 movement = position - std::exchange(_position, position);
+    if (!_isHeld || !_dragged || movement == Vector2{})
+        return;
+    const PointerEvent event{.position = position, .delta = movement * PixelsPerUnit, .presses = _presses};
+    if (!_isDrag && IsApart(position, _pressPosition)) {
+        _isDrag = true;
+        Send(_dragged.get(), &DragHandler::OnBeginDrag, event);
+    }
+    if (_isDrag)
+        Send(_dragged.get(), &DragHandler::OnDrag, event);
+}
+
+void Input::_Release(bool mayClick) {
+    if (!std::exchange(_isHeld, false))
+        return;
+    _frame.wentUp = true;
+
+    const PointerEvent event{.position = _position, .presses = _presses};
+    Send(_pressed.get(), &PressHandler::OnPointerUp, event);
+    if (_isDrag)
+        Send(_dragged.get(), &DragHandler::OnEndDrag, event);
+    else if (mayClick && Receiver<PressHandler>(InteractableAt(_position)) == _pressed.get())
+        Send(_pressed.get(), &PressHandler::OnPointerClick, event);
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "support/sight.h"
+
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float FaintestSeen = 0.1f;
+/// A long text or list is seen from this much of it, wherever its middle is.
+constexpr float TallEnough = 300;
+
+void SurveyFrom(SceneObject& object, QTransform toCanvas, QRectF clip, float opacity, std::vector<Sighting>& found) {
+    toCanvas = object.rect.toParent() * toCanvas;
+    const QRectF box = toCanvas.mapRect(object.rect.localBox());
+    QString text;
+    for (const Visual* visual : object.visuals()) {
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(visual))
+            opacity *= group->alpha();
+        else if (dynamic_cast<const Mask*>(visual))
+            clip &= box;
+        else if (const auto* label = dynamic_cast<const Text*>(visual); label && label->color().a >= FaintestSeen)
+            text = label->plainText();
+        else if (const auto* field = dynamic_cast<const InputField*>(visual))
+            text = field->text().isEmpty() ? field->placeholder() : field->isMasked() ? QString() : field->text();
+        if (visual->hidesAll() || opacity < FaintestSeen)
+            return;
+    }
+    found.push_back({&object, text, box, box & clip});
+    for (int i = 0; i < object.childCount(); ++i)
+        if (object.child(i).activeSelf())
+            SurveyFrom(object.child(i), toCanvas, clip, opacity, found);
+}
+
+std::vector<int> PathTo(const SceneObject* object) {
+    std::vector<int> path;
+    for (; object->parent(); object = object->parent())
+        path.insert(path.begin(), object->siblingIndex());
+    return path;
+}
+
+} // namespace
+
+Vector2 Sighting::centre() const {
+    return {float(visible.center().x()), Scene::Current().canvas().rect.size().y - float(visible.center().y())};
+}
+
+bool Sighting::isSeen() const {
+    if (visible.isEmpty() || (!visible.contains(box.center()) && visible.height() < TallEnough))
+        return false;
+    const SceneObject* hit = HitTest(Scene::Current().canvas(), centre());
+    if (!hit)
+        return true;
+    const auto own = PathTo(object);
+    auto other = PathTo(hit);
+    other.resize(std::min(other.size(), own.size())); // its own children do not cover it
+    return other <= own;
+}
+
+std::vector<Sighting> Survey(Scene& scene) {
+    scene.UpdateLayout();
+    std::vector<Sighting> found;
+    SurveyFrom(scene.canvas(), {}, scene.canvas().rect.localBox(), 1, found);
+    return found;
+}
+
+std::vector<Sighting> Seen(Scene& scene, const QString& label) {
+    std::vector<Sighting> exact;
+    std::vector<Sighting> partial;
+    for (const Sighting& sighting : Survey(scene)) {
+        const bool isExact = sighting.text == label || sighting.object->name == label;
+        if ((isExact || sighting.text.contains(label)) && sighting.isSeen())
+            (isExact ? exact : partial).push_back(sighting);
+    }
+    return exact.empty() ? partial : exact;
+}
