@@ -7,6 +7,7 @@
 
 #include <QRectF>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -33,12 +34,15 @@ public:
     virtual void MultiplyOpacity(float opacity) = 0;
     virtual void Clip(const QRectF& box, Corners radius = {}, Insets softness = {}) = 0;
 
+    /// Clips what `paint` paints, and nothing after it.
+    virtual void Within(const QRectF& box, const std::function<void()>& paint) = 0;
+
     /// Whether any of the box can be seen. Lets a visual skip work that nobody would see.
     virtual bool IsVisible(const QRectF& box) const = 0;
 
     virtual void Fill(const QRectF& box, Corners radius, Color color) = 0;
     virtual void Outline(const QRectF& box, Corners radius, float width, Color color) = 0;
-    virtual void Shadow(const QRectF& box, Corners radius, float reach) = 0;
+    virtual void Shadow(const QRectF& box, Corners radius, float reach, float opacity) = 0;
     virtual void Draw(const Sprite& sprite, const QRectF& box, Fit fit, Corners radius, Color tint) = 0;
     virtual void Draw(const QImage& texture, const QRectF& box, Fit fit, Color tint) = 0;
     virtual void Draw(const std::shared_ptr<const Drawing>& drawing, QPointF origin, Color ink) = 0;

@@ -33,21 +33,4 @@ private:
     QHash<QString, Sprite> _loaded;
 };
 
-/// A file of assets made by `rcc --binary`. Its assets are named like resources, without file endings.
-class AssetBundle {
-public:
-    /// Null when the file is missing or damaged.
-    static std::shared_ptr<AssetBundle> Open(const QString& file);
-    ~AssetBundle();
-
-    Sprite LoadSprite(const QString& name) const;
-    std::optional<QString> LoadText(const QString& name) const;
-
-private:
-    AssetBundle() = default;
-
-    QByteArray _bytes;
-    QString _root;
-};
-
 } // namespace engine

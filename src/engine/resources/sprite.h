@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -16,8 +17,8 @@ public:
 
     Sprite() = default;
 
-    /// From PNG or JPEG bytes, of which only the header is read now. Empty when they are no picture, or an absurdly
-    /// large one.
+    /// From PNG or JPEG bytes, of which only the header is read now. Empty when they are no picture, one that is
+    /// cut short, or an absurdly large one.
     static Sprite FromBytes(const QByteArray& bytes);
     static Sprite FromSvg(const QByteArray& bytes);
     static Sprite FromImage(const QImage& image);
@@ -31,7 +32,8 @@ public:
     /// The picture's own size in pixels.
     QSize size() const;
     /// Decodes the picture at that size. Any thread may call it. Null when the picture turns out to be damaged.
-    QImage Render(QSize pixels) const;
+    /// `part` is in fractions of the picture.
+    QImage Render(QSize pixels, const QRectF& part = {0, 0, 1, 1}) const;
 
     const std::shared_ptr<const Source>& source() const { return _source; }
 
@@ -39,6 +41,17 @@ private:
     explicit Sprite(std::shared_ptr<const Source> source) : _source(std::move(source)) {}
 
     std::shared_ptr<const Source> _source;
+};
+
+/// One form of picture. It never changes, so threads share it freely.
+class Sprite::Source {
+public:
+    virtual ~Source() = default;
+
+    virtual QSize size() const = 0;
+    /// Whether rendering takes too long to be done within a frame.
+    virtual bool isSlow() const { return false; }
+    virtual QImage Render(QSize pixels, const QRectF& part) const = 0;
 };
 
 } // namespace engine
