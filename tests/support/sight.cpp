@@ -23,7 +23,7 @@ void SurveyFrom(SceneObject& object, QTransform toCanvas, QRectF clip, float opa
         else if (const auto* label = dynamic_cast<const Text*>(visual); label && label->color().a >= FaintestSeen)
             text = label->plainText();
         else if (const auto* field = dynamic_cast<const InputField*>(visual))
-            text = field->text().isEmpty() ? field->placeholder() : field->isMasked() ? QString() : field->text();
+            text = field->shownText();
         if (visual->hidesAll() || opacity < FaintestSeen)
             return;
     }
