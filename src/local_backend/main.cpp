@@ -60,8 +60,6 @@ QGuiApplication PaintingApplication() {
     static char* arguments[] = {name, nullptr};
     static int count = 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The desktop's theme would ask for a session that a server need not have.
-    QGuiApplication::setDesktopSettingsAware(false);
     return {count, arguments};
 }
 
