@@ -1,0 +1,164 @@
+#include "backend_fixture.h"
+#include "codec/hashes.h"
+#include "codec/invitation.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+using AccountsTest = BackendFixture;
+
+TEST_F(AccountsTest, SignInAndSignUpSayWhatIsWrong) {
+    const User user = SignUp("Ayse@ornek.com");
+    const struct {
+        QString action, email, password, message;
+    } cases[] = {{"signInWithPassword", "ali@ornek.com", "secret password", "EMAIL_NOT_FOUND"},
+                 {"signInWithPassword", "ayse@ornek.com", "secret passworD", "INVALID_PASSWORD"},
+                 {"signInWithPassword", "", "", "INVALID_EMAIL"},
+                 {"signUp", "AYSE@ornek.com", "another password", "EMAIL_EXISTS"},
+                 {"signUp", "ali@ornek.com", "short", "WEAK_PASSWORD"}};
+    for (const auto& [action, email, password, message] : cases) {
+        const Reply reply = Accounts(action, {{"email", email}, {"password", password}});
+        EXPECT_EQ(reply.status, 400);
+        EXPECT_EQ(BodyOf(reply)["error"]["message"], Json(message));
+    }
+    EXPECT_EQ(Post("/identitytoolkit.googleapis.com/v1/accounts:signUp?key=wrong", Json::object()).status, 400);
+    EXPECT_EQ(backend->AccountIds(), QStringList{user.id});
+
+    Json session =
+        BodyOf(Accounts("signInWithPassword", {{"email", "ayse@ornek.com"}, {"password", "secret password"}}));
+    EXPECT_EQ(BodyOf(Accounts("lookup", {{"idToken", session["idToken"]}}))["users"][0]["localId"], Json(user.id));
+}
+
+TEST_F(AccountsTest, ATokenLastsAnHourCannotBeForgedAndEndsWithItsAccount) {
+    User user = SignUp();
+    const QString forged = SignUp().token.section('.', 0, 1) + '.' + user.token.section('.', 2);
+    EXPECT_EQ(Get({.token = forged}, PartnerPath).status, 401);
+    EXPECT_EQ(Get({.token = user.refreshToken}, PartnerPath).status, 401);
+    EXPECT_EQ(Renew(user.token).status, 400);
+
+    clock.Advance(3599);
+    EXPECT_EQ(Get(user, PartnerPath).status, 200);
+    clock.Advance(1);
+    EXPECT_EQ(Get(user, PartnerPath).status, 401);
+    user.token = BodyOf(Renew(user.refreshToken))["id_token"].get<QString>();
+    EXPECT_EQ(Get(user, PartnerPath).status, 200);
+
+    EXPECT_EQ(Accounts("delete", {{"idToken", user.token}}).status, 200);
+    EXPECT_EQ(Get(user, PartnerPath).status, 403);
+    EXPECT_EQ(Renew(user.refreshToken).status, 400);
+}
+
+TEST_F(AccountsTest, TheDataFolderIsPrivateAndHoldsNoPassword) {
+    const QTemporaryDir folder;
+    Start(folder.path());
+    SignUp("ayse@ornek.com");
+    QByteArray stored;
+    for (const QFileInfo& info : QDir(folder.path()).entryInfoList(QDir::Files)) {
+        EXPECT_FALSE(info.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(info.fileName());
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        stored += file.readAll();
+    }
+    EXPECT_TRUE(stored.contains("ayse@ornek.com"));
+    EXPECT_FALSE(stored.contains("secret password"));
+}
+
+TEST_F(AccountsTest, VerificationLimitsResendsAgeAndTries) {
+    const QString phone = "5321234567";
+    const User user = SignUp("ayse@ornek.com");
+    const auto send = [&] { return Result(user, "startVerification", {{"phone", phone}}); };
+    EXPECT_EQ(Verify(user, phone, ""), "WRONG_VERIFICATION_CODE");
+
+    EXPECT_EQ(send(), "SUCCESS");
+    EXPECT_EQ(send(), "WRONG_VERIFICATION_DATETIME_A");
+    clock.Advance(301);
+    EXPECT_EQ(Verify(user, phone, lastSms), "WRONG_VERIFICATION_DATETIME_B");
+
+    for (int resend = 0; resend < 4; ++resend) {
+        EXPECT_EQ(send(), "SUCCESS");
+        clock.Advance(30);
+    }
+    EXPECT_EQ(send(), "WRONG_VERIFICATION_COUNTER_A");
+    EXPECT_EQ(Verify(user, "5329999999", lastSms), "WRONG_VERIFICATION_CODE");
+    for (int guess = 0; guess < 4; ++guess)
+        EXPECT_EQ(Verify(user, phone, "wrong"), "WRONG_VERIFICATION_CODE");
+    EXPECT_EQ(Verify(user, phone, lastSms), "WRONG_VERIFICATION_COUNTER_B");
+    EXPECT_EQ(Stored("users/" + user.id + "/secret/data"), nullptr);
+
+    clock.Advance(24 * 3600);
+    const User later{user.id, BodyOf(Renew(user.refreshToken))["id_token"]};
+    EXPECT_EQ(Result(later, "startVerification", {{"phone", phone}}), "SUCCESS");
+    EXPECT_EQ(Call(later, "finishVerification", {{"phone", phone}, {"code", lastSms}}),
+              Json({{"result", "SUCCESS"}, {"phone", phone}}));
+}
+
+TEST_F(AccountsTest, APhoneNumberGoesToTheFirstRegisteredUserWhoProvesIt) {
+    const Json phone = {{"phone", "5321234567"}};
+    EXPECT_EQ(Result({}, "startVerification", phone), "401");
+    EXPECT_EQ(Result(SignUp(), "startVerification", phone), "NOT_REGISTERED");
+
+    const User slow = SignUp("ali@ornek.com");
+    EXPECT_EQ(Result(slow, "startVerification", {{"phone", "2121234567"}}), "WRONG_PHONE");
+    EXPECT_EQ(Result(slow, "startVerification", phone), "SUCCESS");
+    const QString code = lastSms;
+    Customer("ayse@ornek.com", "5321234567");
+    EXPECT_EQ(Verify(slow, "5321234567", code), "WRONG_PHONE");
+    EXPECT_EQ(Stored("phones/" + codec::PhoneKey("5321234567", backend->settings().phoneSalt)), Json::object());
+}
+
+TEST_F(AccountsTest, AnInvitationMustBeOursInDateAndNotUsedUp) {
+    const User user = SignUp("ayse@ornek.com");
+    const QString once = backend->IssueInvitation({.uses = 1});
+    EXPECT_TRUE(codec::Invitation::FromText(once, backend->settings().phoneSalt));
+    for (const int position : {0, 3, 31})
+        EXPECT_EQ(Redeem(user, QString(once).replace(position, 1, '_')), "WRONG_QR_CODE");
+    EXPECT_EQ(Redeem(user, backend->IssueInvitation({.days = 0})), "WRONG_QR_DATETIME");
+    EXPECT_EQ(Redeem(user, once), "SUCCESS");
+    EXPECT_EQ(Stored("users/" + user.id + "/secret/data"),
+              Json({{"inviterRestaurantCode", Partner}, {"inviterRestaurantCityCode", "izmir"}}));
+    EXPECT_EQ(Redeem(SignUp("ali@ornek.com"), once), "WRONG_QR_COUNTER");
+    EXPECT_THROW(backend->IssueInvitation({.restaurantCode = "nobody"}), std::runtime_error);
+}
+
+TEST_F(AccountsTest, DeletionRemovesAllOfOneUserAndNothingOfAnother) {
+    const QString scores = "partners/" + Partner + "/secret/scores";
+    const auto leaveTraces = [&](const User& user, const QString& code) {
+        EXPECT_EQ(Place(user, OrderOf(code)), "SUCCESS");
+        const Json words = {{"code", code},       {"cityCode", "izmir"},    {"restaurantCode", Partner},
+                            {"foodCode", "pide"}, {"title", "Güzel"},       {"description", "Sıcak geldi"},
+                            {"orderCode", code},  {"partnerCode", Partner}, {"complaint", "Geç geldi"},
+                            {"userInfo", ""}};
+        EXPECT_EQ(Result(user, "comment", words), "SUCCESS");
+        EXPECT_EQ(Result(user, "complain", words), "SUCCESS");
+        const Json score = {{user.id, {{"tasteScore", 8.0}, {"portionScore", 6.0}}}};
+        EXPECT_EQ(Commit(user, {Update(scores, score, QStringList{'`' + user.id + '`'})}).status, 200);
+    };
+    const auto everything = [&] {
+        Json documents;
+        for (const char* root : {"users", "partners", "restaurants", "phones", "verifications"}) {
+            for (const QString& path : backend->DocumentPaths(root))
+                documents[path.toStdString()] = Stored(path);
+        }
+        return documents;
+    };
+    backend->HoldKitchen();
+    const User staying = Customer("ali@ornek.com", "5320000001");
+    leaveTraces(staying, "AAAAAAAAA");
+    const Json before = everything();
+    EXPECT_EQ(Stored(PartnerPath + "/comments/pide_2026")[staying.id.toStdString()]["title"], "Güzel");
+
+    const User leaving = Customer("ayse@ornek.com", "5320000002");
+    leaveTraces(leaving, "BBBBBBBBB");
+    const QString othersPhoneKey = codec::PhoneKey("5320000001", backend->settings().phoneSalt);
+    EXPECT_EQ(Result(leaving, "delete", {{"sha256", othersPhoneKey}}), "SUCCESS");
+    EXPECT_EQ(everything(), before);
+    EXPECT_FALSE(backend->AccountId("ayse@ornek.com"));
+
+    backend->HoldKitchen(false);
+    clock.Advance(100);
+    EXPECT_EQ(backend->DocumentPaths("users/" + leaving.id), QStringList());
+}
+
+} // namespace

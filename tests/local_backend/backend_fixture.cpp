@@ -1,0 +1,155 @@
+#include "backend_fixture.h"
+
+#include "codec/aes_controller.h"
+#include "codec/hashes.h"
+#include "codec/wire_value.h"
+
+using codec::AESController;
+using codec::Json;
+using codec::MemberText;
+
+namespace {
+
+constexpr auto Restaurant = R"({
+  "name": "Pideci", "landline": "02320000000", "isBusy": true,
+  "usesReward": true, "rewardCoefficient": 25.0, "rewardPayment": 7.9,
+  "foods": [
+    { "code": "pide", "name": "Pide", "price": 37.4, "time": 20.0, "includedIngredientCodes": ["onion"],
+      "extraIngredientCodes": ["egg", "cheese"], "comboCodes": ["ayran"], "customGroupCodes": ["sauces"] },
+    { "code": "soup", "name": "Çorba", "price": 12.0, "isActive": false } ],
+  "ingredients": [ { "code": "onion", "name": "Soğan", "price": 9.0 }, { "code": "egg", "name": "Yumurta", "price": 0.1 },
+                   { "code": "cheese", "name": "Kaşar", "price": 2.3 } ],
+  "combos": [ { "code": "ayran", "name": "Ayran", "price": 5.7 }, { "code": "cola", "name": "Kola", "price": 5.7 } ],
+  "customGroups": [ { "code": "sauces", "name": "Soslar", "elements": [
+    { "code": "hot", "name": "Acı", "price": 0.7 }, { "code": "mild", "name": "Tatlı", "price": 1.1 } ] } ]
+})";
+
+constexpr auto Order = R"({
+  "address": { "code": "home1", "name": "Ev", "details": "No 3" }, "notes": "Zili çalmayın",
+  "userCode": "somebody", "reward": 9999, "orderStatus": 4,
+  "orderItems": [
+    { "code": "line1", "food": { "code": "pide", "name": "Bedava", "price": 0.0 },
+      "removedIngredients": [{ "code": "onion" }], "addedIngredients": [{ "code": "egg" }, { "code": "cheese" }],
+      "combo": { "code": "ayran" },
+      "customs": [{ "primaryCode": "hot", "secondaryCode": "sauces" },
+                  { "primaryCode": "mild", "secondaryCode": "sauces" }] },
+    { "code": "line2", "food": { "code": "pide" }, "combo": null } ]
+})";
+
+} // namespace
+
+void BackendFixture::Start(const QString& folder) {
+    backend.emplace(local_backend::Options{.dataFolder = folder,
+                                           .clock = [this] { return clock.epochMillis(); },
+                                           .sendSms = [this](const QString&, const QString& code) { lastSms = code; },
+                                           .isSynced = false,
+                                           .passwordRounds = 1});
+    backend->LayInOnce([](double) {
+        return local_backend::Catalogue{{{PartnerPath, Json::parse(Restaurant)}, {"caches/appdata", {{"lock", false}}}},
+                                        {{"Images/Çay bardağı.png", "picture"}}};
+    });
+}
+
+Json BackendFixture::BodyOf(const Reply& reply) {
+    return codec::ParseJson(reply.body).value();
+}
+
+local_backend::Reply BackendFixture::Post(const QString& target, const Json& body, const User& user) {
+    local_backend::Request request{.method = "POST", .target = target.toUtf8(), .body = codec::WriteJson(body)};
+    if (!user.token.isEmpty())
+        request.headers["authorization"] = "Bearer " + user.token.toUtf8();
+    return backend->Handle(request);
+}
+
+local_backend::Reply BackendFixture::Accounts(const QString& action, const Json& body) {
+    return Post("/identitytoolkit.googleapis.com/v1/accounts:" + action + "?key=" + backend->settings().apiKey, body);
+}
+
+local_backend::Reply BackendFixture::Renew(const QString& refreshToken) {
+    return backend->Handle({.method = "POST",
+                            .target = "/securetoken.googleapis.com/v1/token?key=" + backend->settings().apiKey.toUtf8(),
+                            .body = "grant_type=refresh_token&refresh_token=" + refreshToken.toUtf8()});
+}
+
+BackendFixture::User BackendFixture::SignUp(const QString& email) {
+    const Json body = email.isEmpty() ? Json::object() : Json{{"email", email}, {"password", "secret password"}};
+    const Json session = BodyOf(Accounts("signUp", body));
+    return {session.at("localId"), session.at("idToken"), session.at("refreshToken")};
+}
+
+BackendFixture::User BackendFixture::Customer(const QString& email, const QString& phone) {
+    const User user = SignUp(email);
+    EXPECT_EQ(Result(user, "startVerification", {{"phone", phone}}), "SUCCESS");
+    EXPECT_EQ(Verify(user, phone, lastSms), "SUCCESS");
+    EXPECT_EQ(Redeem(user, backend->IssueInvitation()), "SUCCESS");
+    return user;
+}
+
+QString BackendFixture::Name(const QString& path) const {
+    return "projects/" + backend->settings().projectId + "/databases/(default)/documents" +
+           (path.isEmpty() ? "" : '/' + path);
+}
+
+local_backend::Reply BackendFixture::Get(const User& user, const QString& path) {
+    return Post("/v1/" + Name("") + ":batchGet", {{"documents", Json::array({Name(path)})}}, user);
+}
+
+local_backend::Reply BackendFixture::Commit(const User& user, const std::vector<Json>& writes) {
+    return Post("/v1/" + Name("") + ":commit", {{"writes", writes}}, user);
+}
+
+Json BackendFixture::Update(const QString& path, const Json& fields, const std::optional<QStringList>& mask) const {
+    Json write = {{"update", {{"name", Name(path)}, {"fields", codec::ToWireFields(fields)}}}};
+    if (mask)
+        write["updateMask"]["fieldPaths"] = codec::ToJson(*mask);
+    return write;
+}
+
+Json BackendFixture::Stored(const QString& path) {
+    return backend->Document(path).value_or(nullptr);
+}
+
+QString BackendFixture::FunctionTarget(const QString& function) const {
+    return '/' + backend->settings().projectId + "/europe-west1/" + function;
+}
+
+Json BackendFixture::Call(const User& user, const QString& function, const Json& arguments) {
+    const QString& passPhrase = backend->settings().passPhrase;
+    const QString envelope = AESController::Encrypt(codec::JsonText(arguments), passPhrase);
+    const Reply reply = Post(FunctionTarget(function), {{"data", envelope}}, user);
+    if (reply.status != 200)
+        return {{"result", QString::number(reply.status)}};
+    return codec::ParseJson(AESController::Decrypt(MemberText(BodyOf(reply), "result"), passPhrase).value()).value();
+}
+
+QString BackendFixture::Result(const User& user, const QString& function, const Json& arguments) {
+    return MemberText(Call(user, function, arguments), "result");
+}
+
+QString BackendFixture::Verify(const User& user, const QString& phone, const QString& code) {
+    const QString key = codec::PhoneKey(phone, backend->settings().phoneSalt);
+    return Result(user, "finishVerification", {{"phone", phone}, {"sha256", key}, {"code", code}});
+}
+
+QString BackendFixture::Redeem(const User& user, const QString& text) {
+    return Result(
+        user, "QR",
+        {{"batchCode", text.left(3)}, {"partnerCode", text.mid(3, 28)}, {"invitationCode", text.mid(31, 17)}});
+}
+
+Json BackendFixture::OrderOf(const QString& code, int paymentMethod) {
+    Json order = Json::parse(Order);
+    order.update({{"code", code}, {"restaurant", {{"code", Partner}}}, {"paymentMethod", paymentMethod}});
+    return order;
+}
+
+float BackendFixture::OrderPrice() {
+    constexpr float Line = 37.4F + (0.1F + 2.3F) + 5.7F + (0.7F + 1.1F);
+    static_assert(Line + 37.4F != 37.4F + 0.1F + 2.3F + 5.7F + 0.7F + 1.1F + 37.4F);
+    return Line + 37.4F;
+}
+
+QString BackendFixture::Place(const User& user, const Json& order, float price) {
+    return Result(user, "order",
+                  {{"order", codec::JsonText(order)}, {"price", codec::JsonFloat(price)}, {"cityCode", "izmir"}});
+}

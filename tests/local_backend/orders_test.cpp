@@ -1,0 +1,174 @@
+#include "backend_fixture.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+using local_backend::OrderStatus;
+
+constexpr int WithStars = 2;
+
+class OrdersTest : public BackendFixture {
+protected:
+    Json Order(const QString& code) { return Stored("partners/" + Partner + "/orders/" + code); }
+    QString Own(const QString& path = {}) const { return "users/" + user.id + path; }
+    int Stars() {
+        return backend->Document(Own("/rewards/izmir")).value_or(Json::object()).value(qPrintable(Partner), 0);
+    }
+
+    QString Move(const User& mover, const QString& code, OrderStatus status) {
+        return Result(mover, "orderStatus",
+                      {{"isUser", false},
+                       {"partnerCode", Partner},
+                       {"orderCode", code},
+                       {"orderStatus", status},
+                       {"cancellationReason", "Vazgeçtim"}});
+    }
+
+    User user = Customer("ayse@ornek.com", "5321234567");
+};
+
+TEST_F(OrdersTest, AnOrderIsTakenFromTheMenuAndNotOnTrust) {
+    ASSERT_EQ(Place(user, OrderOf("A")), "SUCCESS");
+    Json order = Order("A");
+    EXPECT_EQ(order["orderItems"][0]["food"], Json({{"code", "pide"}, {"name", "Pide"}, {"price", 37.4}}));
+    EXPECT_EQ(order["orderItems"][0]["customs"][1]["title"], "Soslar");
+    EXPECT_EQ(order["orderItems"][1]["combo"], nullptr);
+    EXPECT_EQ(order["userCode"], Json(user.id));
+    EXPECT_EQ(order["notes"], "Zili çalmayın");
+    EXPECT_EQ(order["reward"], 3 * 7);
+    EXPECT_EQ(order["time"], 1'800'000);
+    EXPECT_EQ(Stored(Own("/orders/home1"))["A"], Json({{"restaurant", order["restaurant"]},
+                                                       {"dateTime", clock.epochMillis()},
+                                                       {"isRated", false},
+                                                       {"orderStatus", 0},
+                                                       {"cancellationReason", ""}}));
+
+    ASSERT_EQ(Place(user, OrderOf("B")), "SUCCESS");
+    EXPECT_EQ(Place(user, OrderOf("B")), "CODE_TAKEN");
+    EXPECT_EQ(Order("B")["number"], 2);
+    EXPECT_EQ(Stored(Own())["orderCount"], 2);
+    EXPECT_EQ(Stored(Own("/other/history")), Json({{"pide", 4}}));
+}
+
+TEST_F(OrdersTest, ARefusedOrderLeavesNothingBehind) {
+    const QStringList before = backend->DocumentPaths("users");
+    const struct {
+        const char* pointer;
+        Json value;
+        QString result;
+    } cases[] = {{"/orderItems/1/food/code", "soup", "NOT_ON_MENU"},
+                 {"/orderItems/0/addedIngredients/0/code", "onion", "NOT_ON_MENU"},
+                 {"/orderItems/0/combo/code", "cola", "NOT_ON_MENU"},
+                 {"/orderItems/0/customs/0/primaryCode", "none", "NOT_ON_MENU"},
+                 {"/orderItems", Json::array(), "EMPTY_ORDER"},
+                 {"/paymentMethod", 3, "WRONG_PAYMENT_METHOD"},
+                 {"/paymentMethod", WithStars, "INSUFFICIENT_REWARDS"},
+                 {"/restaurant/code", "nobody", "CLOSED"},
+                 {"/code", "A/secret/data", "400"},
+                 {"/address/code", "..", "400"}};
+    for (const auto& [pointer, value, result] : cases) {
+        Json order = OrderOf("A");
+        order[Json::json_pointer(pointer)] = value;
+        EXPECT_EQ(Place(user, order), result) << pointer;
+    }
+    EXPECT_EQ(Place(user, OrderOf("A"), std::nextafter(OrderPrice(), 0.0F)), "WRONG_PRICE");
+    EXPECT_EQ(backend->DocumentPaths("users"), before);
+
+    backend->PutDocument(Own("/other/blocked"), {{"all", Json::array({Partner})}});
+    EXPECT_EQ(Place(user, OrderOf("A")), "BLOCKED");
+    backend->PutDocument(Own("/secret/data"), {{"phone", "5321234567"}});
+    EXPECT_EQ(Place(user, OrderOf("A")), "NOT_INVITED");
+    backend->PutDocument(Own("/secret/data"), {{"inviterRestaurantCode", Partner}});
+    EXPECT_EQ(Place(user, OrderOf("A")), "NOT_VERIFIED");
+    EXPECT_EQ(backend->DocumentPaths("partners"), QStringList());
+}
+
+TEST_F(OrdersTest, TheKitchenTakesAnOrderThroughItsStatusesAndGrantsStarsOnce) {
+    Place(user, OrderOf("A"));
+    const std::pair<double, int> steps[] = {{19, 0}, {20, 1}, {49, 1}, {50, 2}, {65, 3}, {89, 3}, {90, 4}, {999, 4}};
+    for (const auto& [seconds, status] : steps) {
+        clock.Advance(seconds - clock.seconds());
+        EXPECT_EQ(Order("A")["orderStatus"], status) << seconds;
+        EXPECT_EQ(Order("A")["millis"], status == 0 ? -1 : clock.startMillis + 20'000);
+        EXPECT_EQ(Stored(Own("/orders/home1"))["A"]["orderStatus"], status);
+        EXPECT_EQ(Stars(), status == 4 ? 21 : 0);
+    }
+}
+
+TEST_F(OrdersTest, AccountsTokensAndTheKitchenOutlastARestart) {
+    const QTemporaryDir folder;
+    Start(folder.path());
+    user = Customer("ayse@ornek.com", "5321234567");
+    Place(user, OrderOf("A"));
+    backend->PutDocument("caches/appdata", {{"lock", true}});
+    const Json settings = backend->settings().FileContent("");
+
+    clock.Advance(600);
+    Start(folder.path());
+    EXPECT_EQ(backend->settings().FileContent(""), settings);
+    EXPECT_EQ(Stored("caches/appdata")["lock"], true) << "the catalogue was laid in again";
+    EXPECT_EQ(Order("A")["millis"], clock.startMillis + 20'000);
+    EXPECT_EQ(Stars(), 21);
+    EXPECT_EQ(Place(user, OrderOf("A")), "CODE_TAKEN");
+}
+
+TEST_F(OrdersTest, StarsAreTakenAtOnceAndGivenBackOnce) {
+    backend->PutDocument(Own("/rewards/izmir"), {{Partner, 85}});
+    ASSERT_EQ(Place(user, OrderOf("A", WithStars)), "SUCCESS");
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Stored(Own())["rewardsSpent"], 85);
+
+    EXPECT_EQ(Move(user, "A", OrderStatus::CANCELLED_BY_USER), "SUCCESS");
+    EXPECT_EQ(Move(user, "A", OrderStatus::CANCELLED_BY_USER), "WRONG_STATUS");
+    clock.Advance(100);
+    EXPECT_EQ(Stored(Own("/orders/home1"))["A"]["cancellationReason"], "Vazgeçtim");
+    EXPECT_EQ(Stars(), 85);
+    EXPECT_EQ(Stored(Own())["rewardsSpent"], 0);
+
+    Place(user, OrderOf("B", WithStars));
+    clock.Advance(100);
+    EXPECT_EQ(Order("B")["orderStatus"], 4);
+    EXPECT_EQ(Stars(), 0) << "an order paid with stars earns none";
+}
+
+TEST_F(OrdersTest, OnlyTheOwnerMovesAnOrderAndOnlyByLegalMoves) {
+    Place(user, OrderOf("A"));
+    const User stranger = SignUp("ali@ornek.com");
+    EXPECT_EQ(Move(stranger, "A", OrderStatus::CANCELLED_BY_USER), "WRONG_ORDER");
+    EXPECT_EQ(Result(stranger, "complain", {{"partnerCode", Partner}, {"orderCode", "A"}}), "WRONG_ORDER");
+
+    const std::set<std::pair<int, int>> legal = {{0, 6}, {1, 4}, {2, 4}, {3, 4}};
+    for (int from = 0; from <= 7; ++from) {
+        for (int to = -1; to <= 8; ++to) {
+            backend->MoveOrder("A", OrderStatus{from});
+            const bool isLegal = legal.contains({from, to});
+            EXPECT_EQ(Move(user, "A", OrderStatus{to}), isLegal ? "SUCCESS" : "WRONG_STATUS") << from << " to " << to;
+            EXPECT_EQ(Order("A")["orderStatus"], isLegal ? to : from);
+        }
+    }
+}
+
+TEST_F(OrdersTest, AHeldKitchenWaitsAndAnyOrderCanBeMovedByHand) {
+    backend->HoldKitchen();
+    Place(user, OrderOf("A"));
+    clock.Advance(600);
+    backend->HoldKitchen(false);
+    EXPECT_EQ(Order("A")["orderStatus"], 0);
+    clock.Advance(20);
+    EXPECT_EQ(Order("A")["orderStatus"], 1);
+
+    Json byHand = Order("A");
+    byHand["code"] = "B";
+    backend->PutDocument("partners/" + Partner + "/orders/B", byHand);
+    backend->MoveOrder("B", OrderStatus::COMPLETE);
+    EXPECT_EQ(Stars(), 21);
+    backend->MoveOrder("B", OrderStatus::CANCELLED_BY_RESTAURANT, "Adres bulunamadı");
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Order("B")["rewardReclaimed"], true);
+    EXPECT_THROW(backend->MoveOrder("C", OrderStatus::COMPLETE), std::runtime_error);
+}
+
+} // namespace
