@@ -1,0 +1,36 @@
+#pragma once
+
+// What the app includes: the framework's core and the engine's scene and interface types, all unqualified.
+
+#include "engine/animation/tracks.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_static.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_groups.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "orvane/animators/constant_animator.h"
+#include "orvane/animators/procedural_animator.h"
+#include "orvane/app_colors.h"
+#include "orvane/app_strings.h"
+#include "orvane/callbacks.h"
+#include "orvane/constants.h"
+#include "orvane/controllers/game_object_controller.h"
+#include "orvane/controllers/instantiate_controller.h"
+#include "orvane/controllers/lerper_controller.h"
+#include "orvane/controllers/view_controller.h"
+#include "orvane/input_lock.h"
+#include "orvane/utilities/animation_helper.h"
+#include "orvane/utilities/bool_extender.h"
+#include "orvane/utilities/converter.h"
+#include "orvane/utilities/date_time_helper.h"
+#include "orvane/utilities/image_helper.h"
+#include "orvane/utilities/logger.h"
+#include "orvane/utilities/modifier.h"
+#include "orvane/utilities/numerical_helper.h"
+#include "orvane/utilities/random_variable_generator.h"
+#include "orvane/utilities/string_helper.h"
+
+using namespace Kestrelworks::Orvane;
