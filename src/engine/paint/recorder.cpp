@@ -2,6 +2,7 @@
 
 #include "engine/paint/pieces.h"
 #include "engine/scene/scene_object.h"
+#include "engine/text/font.h"
 #include "engine/ui/layout_groups.h"
 #include "platform/guarded.h"
 
@@ -106,8 +107,7 @@ void Recorder::_VisitChildren(const SceneObject& object) {
 }
 
 void Recorder::_Label(const FrameLabel& label) {
-    QFont font("Inter");
-    font.setPixelSize(std::max(label.pixelSize, 1));
+    const QFont font = Font().ToQFont(std::max(label.pixelSize, 1));
     QPainterPath path;
     path.addText(label.box.left(), label.box.center().y() + QFontMetricsF(font).capHeight() / 2, font, label.text);
     _AddShape(path.translated(1, 1), Black);

@@ -12,8 +12,7 @@ QRegion Renderer::Prepare(Scene& scene, QSize pixels) {
     DisplayList frame = Recorder::Record(scene.canvas(), scene.display.labels, pixels, _cache, _pictures);
     _pictures.EndFrame();
     _cache.EndFrame();
-    // A label lasts one frame, so the next has to be looked at too.
-    if (isLoading() || !scene.display.labels.empty())
+    if (isLoading())
         scene.display.needsPaint = true;
 
     const QRegion damage = pixels == _pixels ? frame.DifferenceFrom(_frame) : QRect({}, pixels);
