@@ -1,3 +1,4 @@
+#include "engine/paint/painter.h"
 #include "engine/paint/renderer.h"
 #include "engine/paint/screenshot.h"
 #include "engine/ui/image.h"

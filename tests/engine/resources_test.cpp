@@ -111,7 +111,7 @@ TEST_F(BundleTest, RefusesEveryTruncationAndSurvivesAnyDamagedByte) {
             QByteArray damaged = whole;
             damaged[i] = char(damaged[i] ^ flip);
             if (const auto bundle = OpenBytes(damaged))
-                bundle->LoadSprite("logo").Render({4, 4});
+                bundle->LoadText("Texts/terms");
         }
     }
 }

@@ -4,7 +4,12 @@
 #include "engine/window/viewport.h"
 
 #include <QBackingStore>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <chrono>

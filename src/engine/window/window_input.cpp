@@ -1,11 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
 
-#include <QInputMethodQueryEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
-
 namespace engine {
 
 namespace {
