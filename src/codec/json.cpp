@@ -124,4 +124,11 @@ QString MemberText(const Json& json, std::string_view key) {
     return value.is_string() ? value.get<QString>() : QString();
 }
 
+Json Pick(const Json& json, std::initializer_list<const char*> keys) {
+    Json picked = Json::object();
+    for (const char* key : keys)
+        picked[key] = Member(json, key);
+    return picked;
+}
+
 } // namespace codec

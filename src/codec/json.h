@@ -4,6 +4,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -39,5 +40,7 @@ Json JsonFloat(float value);
 const Json& Member(const Json& json, std::string_view key);
 /// The text under `key`; empty when there is none.
 QString MemberText(const Json& json, std::string_view key);
+/// An object of just these members of `json`, in this order.
+Json Pick(const Json& json, std::initializer_list<const char*> keys);
 
 } // namespace codec
