@@ -24,21 +24,24 @@ Fault InWords(const Fault& fault) {
     return fault;
 }
 
-Result<Account> TakeCredentials(Connection& connection, const codec::Json& reply) {
+Result<Account> TakeCredentials(Connection& connection, int round, const codec::Json& reply) {
     const Credentials credentials{.account = {codec::MemberText(reply, "localId"), codec::MemberText(reply, "email")},
                                   .idToken = codec::MemberText(reply, "idToken"),
                                   .refreshToken = codec::MemberText(reply, "refreshToken"),
                                   .renewAt = connection.RenewalTime(codec::MemberText(reply, "expiresIn"))};
     if (credentials.account.id.isEmpty() || !IsToken(credentials.idToken) || !IsToken(credentials.refreshToken))
         return UnreadableReply();
-    connection.credentials = std::make_shared<Credentials>(credentials);
+    if (round == connection.signInRound)
+        connection.credentials = std::make_shared<Credentials>(credentials);
     return credentials.account;
 }
 
 void Authenticate(Connection& connection, const QByteArray& action, const codec::Json& body, Completion<Account> done) {
     connection.Send<Account>(
         JsonPost(AddressOf(connection.settings, action), body), Authorisation::None,
-        [&connection](const codec::Json& reply) { return TakeCredentials(connection, reply); },
+        [&connection, round = connection.signInRound](const codec::Json& reply) {
+            return TakeCredentials(connection, round, reply);
+        },
         [done = std::move(done)](const Result<Account>& result) {
             if (done)
                 done(result.isFaulted() ? InWords(result.fault()) : result);
@@ -79,6 +82,10 @@ void Accounts::Delete(Completion<> done) {
 
 void Accounts::SignOut() {
     _connection.credentials = nullptr;
+}
+
+void Accounts::AbandonSignIn() {
+    ++_connection.signInRound;
 }
 
 } // namespace cloud

@@ -33,6 +33,8 @@ public:
     /// Deletes the signed-in account and, when that has succeeded, signs it out.
     void Delete(Completion<> done = {});
     void SignOut();
+    /// The sign-ins and creations under way still complete, but no longer replace the signed-in account.
+    void AbandonSignIn();
 
 private:
     Connection& _connection;

@@ -53,6 +53,7 @@ public:
     platform::Device& device;
     const BackendSettings settings;
     std::shared_ptr<Credentials> credentials; ///< Null while nobody is signed in.
+    int signInRound = 0;                      ///< Only a sign-in begun in this round may replace `credentials`.
     bool isOpen = true;                       ///< Once closed, it calls no completion.
 };
 
