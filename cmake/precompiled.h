@@ -1,5 +1,11 @@
 #pragma once
 
+// libstdc++ 12 builds its stable sort on a function that it has itself deprecated, and clang blames the caller.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <memory>
+#pragma GCC diagnostic pop
+
 #include <QColor>
 #include <QDateTime>
 #include <QDebug>
@@ -24,7 +30,6 @@
 #include <coroutine>
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
