@@ -188,8 +188,12 @@ Routine FirebaseController::_FallBack(std::optional<Account> account, std::optio
 }
 
 Routine FirebaseController::_GoOnAnonymously() {
-    co_await Anonymous(GenerateResult());
-    _isAnonymousDue = !_client.accounts().current();
+    // An account whose deletion failed may be gone all the same, so it is neither relied on nor left behind.
+    if (_client.accounts().current())
+        _client.accounts().Delete();
+    const QString result = GenerateResult();
+    co_await Anonymous(result);
+    _isAnonymousDue = !GetResultState(result);
 }
 
 Routine FirebaseController::_Announce() {

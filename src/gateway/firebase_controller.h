@@ -188,10 +188,10 @@ private:
     std::weak_ptr<AppState> _state;
     mutable AppState _emptyState;
     QHash<QString, FirebaseResult> _results;
-    QHash<QString, User> _savedUsers;                         ///< of the optimistic writes under way, by result code
-    QHash<QString, QString> _latestRuns;                      ///< the result code of each operation's latest run
-    bool _isAnonymousDue = false;                             ///< a failed sign-in has left the app without any account
-    cloud::ListenerRegistration _listenerRegistrationStaticA; ///< rewards
+    QHash<QString, User> _savedUsers;                          ///< of the optimistic writes under way, by result code
+    QHash<QString, QString> _latestRuns;                       ///< the result code of each operation's latest run
+    bool _isAnonymousDue = false;                              ///< a failed sign-in has left no usable account
+    cloud::ListenerRegistration _listenerRegistrationStaticA;  ///< rewards
     cloud::ListenerRegistration _listenerRegistrationDynamicA; ///< the current order
     cloud::ListenerRegistration _listenerRegistrationDynamicB; ///< stars spent
 };

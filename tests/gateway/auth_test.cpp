@@ -89,11 +89,15 @@ TEST_F(Authentication, ARegistrationWhoseDocumentCannotBeWrittenIsUndone) {
 
 TEST_F(Authentication, AnAccountThatCouldNotBeReplacedIsReplacedByTheNextOperation) {
     Visit();
-    backend.Inject("accounts sign", Mishap::Fail());
-    EXPECT_EQ(Run(&Gateway::Register, Email, Typed), Oops());
-    backend.Mend();
-    EXPECT_EQ(Run(&Gateway::GetRestaurants, small::Caferaga), Ok);
-    ExpectAWorkingAnonymousAccount();
+    for (const Mishap& deletion : {Mishap(), Mishap::Fail(), Mishap::FailReply()}) {
+        backend.Inject("accounts delete", deletion);
+        backend.Inject("accounts sign", Mishap::Fail());
+        EXPECT_EQ(Run(&Gateway::Register, Email, Typed), Oops());
+        backend.Mend();
+        EXPECT_EQ(Run(&Gateway::GetRestaurants, small::Caferaga), Ok);
+        ExpectAWorkingAnonymousAccount();
+        EXPECT_EQ(backend->AccountIds(), QStringList{gateway().firebaseUser->code});
+    }
 }
 
 TEST_F(Authentication, ALateSignInChangesNothingSoQuittingDeletesOnlyTheAnonymousAccount) {
