@@ -18,8 +18,12 @@ QString GatewayTest::Text(const QString& code) {
 
 void GatewayTest::Await(engine::Routine routine) {
     constexpr double Patience = 100;
+    phone.Run(_Timed(std::move(routine)), Patience);
+}
+
+engine::Routine GatewayTest::_Timed(engine::Routine routine) {
     const double start = phone.scene().time();
-    phone.Run(std::move(routine), Patience);
+    co_await std::move(routine);
     seconds = phone.scene().time() - start;
 }
 

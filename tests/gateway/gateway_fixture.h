@@ -52,6 +52,9 @@ protected:
     std::optional<cloud::Client> client;
     std::optional<AppState> state;
     double seconds = 0;
+
+private:
+    engine::Routine _Timed(engine::Routine routine);
 };
 
 using Gateway = FirebaseController;

@@ -1,6 +1,9 @@
 #include "gateway/gateway_fixture.h"
+#include "local_backend/demo/demo_catalogue.h"
 #include "model/codes.h"
 #include "orvane/controllers/interactibility_controller.h"
+
+#include <set>
 
 namespace {
 
@@ -62,6 +65,31 @@ TEST_F(Reads, MergeAMenuIntoTheListedRestaurant) {
     EXPECT_EQ(Run(&Gateway::GetComments, small::Istanbul, small::Kozbasi, small::AdanaDurum), Ok);
     ASSERT_EQ(state->comments.size(), 2);
     EXPECT_GT(state->comments[0].dateTime, state->comments[1].dateTime);
+}
+
+TEST_F(Reads, UnderstandTheDemoCatalogueWithEveryKindOfEntryAndOption) {
+    const auto demo = local_backend::DemoCatalogue(gateway().now());
+    for (const auto& [path, document] : demo.documents)
+        backend->PutDocument(path, document);
+    EXPECT_EQ(Run(&Gateway::AppData), Ok);
+    EXPECT_EQ(Run(&Gateway::Notifications), Ok);
+    EXPECT_EQ(Run(&Gateway::GetCities), Ok);
+    EXPECT_EQ(Run(&Gateway::GetDistricts, small::Istanbul), Ok);
+    const QString district = FindByCode(state->cities, small::Istanbul)->districts.at(0).code;
+    EXPECT_EQ(Run(&Gateway::GetNeighbourhoods, small::Istanbul, district), Ok);
+
+    std::set<QString> met;
+    for (const auto& [path, document] : demo.documents) {
+        if (!path.startsWith("restaurants/") || path.count('/') != 3)
+            continue;
+        const Restaurant restaurant = codec::FromJson<Restaurant>(document).value();
+        met.insert(!restaurant.isOpen_Real(gateway().now()) ? "closed" : restaurant.isBusy ? "busy" : "open");
+        for (const MenuItem& entry : restaurant.menuItems)
+            met.insert(QString::number(entry.type));
+        for (const CustomGroup& group : restaurant.customGroups)
+            met.insert(group.type == CustomGroup::SeveralChoices ? "several" : group.isForced ? "forced" : "one");
+    }
+    EXPECT_EQ(QStringList(met.begin(), met.end()).join(' '), "0 1 2 3 4 5 6 7 busy closed forced one open several");
 }
 
 TEST_F(Reads, KeepWhatCanBeReadOfTheUsersLists) {

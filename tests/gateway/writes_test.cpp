@@ -1,6 +1,7 @@
 #include "codec/hashes.h"
 #include "gateway/gateway_fixture.h"
 #include "model/codes.h"
+#include "orvane/constants.h"
 
 namespace {
 
@@ -48,6 +49,22 @@ TEST_F(Writes, ABasketWhoseMenuIsNotLoadedIsNotSent) {
     FindByCode(state->restaurants, small::Kozbasi)->Clear();
     EXPECT_EQ(Run(&Gateway::CompleteBasket), Oops());
     EXPECT_TRUE(backend.Sent("call order").empty());
+}
+
+TEST_F(Writes, AnOrderIsPrintedOnlyWhenTheLoggerIsOn) {
+    static QString printed;
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { printed += line; });
+    backend.Inject("call", Mishap::Fail());
+    for (const bool isOn : {false, true}) {
+        printed.clear();
+        Constants::DisableLogger = !isOn;
+        Constants::ExcludeAllFromLogger = !isOn;
+        Run(&Gateway::CompleteBasket);
+        EXPECT_EQ(printed.contains(gateway().firebaseUser->code), isOn);
+        EXPECT_EQ(printed.contains("Moda Cad. 1"), isOn);
+    }
+    qInstallMessageHandler(previous);
 }
 
 TEST_F(Writes, FunctionsSendExactlyTheirArguments) {
@@ -150,6 +167,16 @@ TEST_F(Writes, ALateFailureDoesNotWipeWhatWasDoneSince) {
     EXPECT_EQ(user().activeAddress()->name, "Okul");
 }
 
+TEST_F(Writes, ALateSuccessLeavesTheWriteFailedAndTheUserRestored) {
+    const QString before = UserText();
+    backend.Inject("call order", Mishap::DelayReply(72));
+    const QString result = gateway().GenerateResult();
+    Await(gateway().CompleteBasket(result));
+    phone.Wait(3);
+    EXPECT_FALSE(gateway().GetResultState(result));
+    EXPECT_EQ(UserText(), before);
+}
+
 TEST_F(Writes, AWriteIsSettledEvenWhenItsCallerIsStopped) {
     backend.Inject("commit", Mishap::Drop());
     phone.Start(gateway().SaveAddresses(gateway().GenerateResult(), "İş", "Kat 3")).Stop();
@@ -180,6 +207,21 @@ TEST_F(Listeners, FollowASummaryToItsEndAndThenStop) {
     const auto sent = backend.Sent().size();
     phone.Wait(10);
     EXPECT_EQ(backend.Sent().size(), sent);
+}
+
+TEST_F(Listeners, TheEndOfAReplacedOrderDoesNotStopTheNextOnesListener) {
+    const QString first = PlaceOrder();
+    gateway().ListenBasket(small::Kozbasi, first);
+    phone.Wait(0.1);
+    ASSERT_EQ(Run(&Gateway::SetOrderStatus, first, OrderStatus::CANCELLED_BY_USER), Ok);
+    state->basket->code = NewOrderCode();
+    const QString second = PlaceOrder();
+    gateway().ListenBasket(small::Kozbasi, second);
+    phone.Wait(5);
+
+    backend->MoveOrder(second, local_backend::OrderStatus::DELIVERING);
+    phone.Wait(3);
+    EXPECT_EQ(FindByCode(user().orders, second)->orderStatus, OrderStatus::DELIVERING);
 }
 
 TEST_F(Listeners, WhatTheyHeardOutlastsAFailedCancellation) {

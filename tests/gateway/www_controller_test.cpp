@@ -57,6 +57,24 @@ TEST_F(PictureCache, DownloadsEachVersionOnceAndKeepsItInMemoryForAWhile) {
               R"({"all":[{"name":")" + logo + R"(","version":7}]})");
 }
 
+TEST_F(PictureCache, ComparesEachKindOfPictureWithItsOwnVersion) {
+    ASSERT_EQ(Run(&Gateway::GetRestaurant, small::Istanbul, small::Nuri), Ok);
+    state->selectedRestaurantCode = small::Nuri;
+    Restaurant& listed = *FindByCode(state->restaurants, small::Nuri);
+    user().inviterRestaurant = Restaurant{.code = small::Nuri};
+    const std::tuple<CacheType, QString, int*> cases[] = {
+        {CacheType::BANNER, small::Nuri, &listed.bannerVersion},
+        {CacheType::FOOD, small::Pide, &FindByCode(listed.foods, small::Pide)->version},
+        {CacheType::INVITER, small::Nuri, &user().inviterRestaurant->logoVersion}};
+    for (const auto& [cacheType, code, version] : cases) {
+        Await(www().Set(cacheType, logo, code));
+        const size_t before = downloads();
+        ++*version;
+        Await(www().Set(cacheType, logo, code));
+        EXPECT_EQ(downloads(), before + 1) << static_cast<int>(cacheType);
+    }
+}
+
 TEST_F(PictureCache, DownloadsAgainWhatWasLostOrDamagedOnTheDevice) {
     const std::function<void()> damages[] = {
         [&] { QFile::remove(file); }, [&] { platform::ReplaceFile(file, "no picture"); },
