@@ -99,10 +99,13 @@ void AppState::Search(const QString& value) {
     OnSearchChanged.Invoke();
 }
 
-void AppState::ReduceWaitCounter() {
-    if (waitCounter > 0)
-        --waitCounter;
-    if (waitCounter == 0)
+engine::Routine AppState::WaitForViews() const {
+    return engine::Until([this] { return _waitCounter == 0; });
+}
+
+// The frame rate rises so that what the views show comes in smoothly.
+void AppState::_ReduceWaitCounter() {
+    if (--_waitCounter == 0)
         Kestrelworks::Orvane::FramerateOptimiser::IncreaseFramerate();
 }
 
@@ -118,5 +121,5 @@ void AppState::_RunTags() {
 
 void WaitShare::Release() {
     if (const auto state = std::exchange(_state, {}).lock())
-        state->ReduceWaitCounter();
+        state->_ReduceWaitCounter();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/resources/sprite.h"
 #include "engine/scene/event.h"
+#include "engine/scene/routine.h"
 #include "model/basket.h"
 #include "model/places.h"
 #include "model/posts.h"
@@ -56,7 +57,6 @@ public:
 
     QHash<QString, engine::Sprite> logos; ///< by restaurant code, like `banners`
     QHash<QString, engine::Sprite> banners;
-    int waitCounter = 0; ///< views that are still setting themselves up
     bool previousBasketNotification = false;
     bool addressCorrection = false;
 
@@ -82,8 +82,11 @@ public:
 
     void Tag(QString tag);
     void Search(const QString& value);
-    /// One view is set up. When none is left, the frame rate rises so that what they show comes in smoothly.
-    void ReduceWaitCounter();
+
+    /// The views that are still setting themselves up: each holds a `WaitShare`.
+    int waitCounter() const { return _waitCounter; }
+    /// The loading barrier: ends when no view is left that is setting itself up.
+    engine::Routine WaitForViews() const;
 
     /// For those that may outlive this state: it reads as null once the state is gone.
     std::weak_ptr<AppState> handle() const { return _handle; }
@@ -93,15 +96,20 @@ protected:
     void _LoadTags();
 
 private:
-    void _RunTags();
+    friend class WaitShare;
 
+    void _RunTags();
+    void _ReduceWaitCounter();
+
+    int _waitCounter = 0;
     std::shared_ptr<AppState> _handle{this, [](AppState*) {}};
 };
 
-/// One view's share of `waitCounter`. It is given back once, at the latest when the view's routine ends or is stopped.
+/// One view's share of `waitCounter`, counted from now. It is given back once, at the latest when the view's routine
+/// ends or is stopped, so nobody waits for a view that cannot run.
 class WaitShare {
 public:
-    explicit WaitShare(const AppState& state) : _state(state.handle()) {}
+    explicit WaitShare(AppState& state) : _state(state.handle()) { ++state._waitCounter; }
     WaitShare(const WaitShare&) = delete;
     WaitShare& operator=(const WaitShare&) = delete;
     ~WaitShare() { Release(); }

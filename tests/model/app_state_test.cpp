@@ -36,13 +36,13 @@ TEST(AppState, ASearchFirstGoesBackToTheOpeningTag) {
 TEST(AppState, AShareOfTheWaitCounterIsGivenBackOnceAndMayOutliveTheState) {
     auto state = std::make_unique<AppState>();
     const WaitShare outliving(*state);
-    state->waitCounter = 3;
     {
         const WaitShare abandoned(*state);
         WaitShare released(*state);
+        EXPECT_EQ(state->waitCounter(), 3);
         released.Release();
     }
-    EXPECT_EQ(state->waitCounter, 1);
+    EXPECT_EQ(state->waitCounter(), 1);
     state.reset();
 }
 

@@ -43,6 +43,8 @@ public:
 
     /// Whether no lock is held. A refusal counts towards an automatic reset.
     static bool AllowInput();
+    /// The opposite, for those who only look: it counts as no refusal.
+    static bool IsLocked() { return !IsReady() || !Instance->_locks.empty(); }
     /// Takes a lock and returns its code, which is a random one unless given.
     static QString Queue(QString code = {}, bool persistant = false,
                          std::source_location caller = std::source_location::current());
