@@ -1,0 +1,3 @@
+#include "screens/account/templates.h"
+
+void AddAccountTemplates(Resources&) {}

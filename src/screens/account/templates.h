@@ -1,0 +1,5 @@
+#pragma once
+
+#include "orvane/orvane.h"
+
+void AddAccountTemplates(Resources& resources);

@@ -1,0 +1,3 @@
+#include "screens/addresses/templates.h"
+
+void AddAddressesTemplates(Resources&) {}

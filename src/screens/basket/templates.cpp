@@ -1,0 +1,3 @@
+#include "screens/basket/templates.h"
+
+void AddBasketTemplates(Resources&) {}

@@ -1,0 +1,3 @@
+#include "screens/credentials/templates.h"
+
+void AddCredentialsTemplates(Resources&) {}

@@ -1,0 +1,3 @@
+#include "screens/food/templates.h"
+
+void AddFoodTemplates(Resources&) {}

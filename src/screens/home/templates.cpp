@@ -1,0 +1,3 @@
+#include "screens/home/templates.h"
+
+void AddHomeTemplates(Resources&) {}

@@ -1,0 +1,3 @@
+#include "screens/menu/templates.h"
+
+void AddMenuTemplates(Resources&) {}

@@ -1,0 +1,3 @@
+#include "screens/orders/templates.h"
+
+void AddOrdersTemplates(Resources&) {}

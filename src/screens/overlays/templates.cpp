@@ -1,0 +1,3 @@
+#include "screens/overlays/templates.h"
+
+void AddOverlaysTemplates(Resources&) {}

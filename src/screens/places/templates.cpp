@@ -1,0 +1,3 @@
+#include "screens/places/templates.h"
+
+void AddPlacesTemplates(Resources&) {}

@@ -1,0 +1,3 @@
+#include "screens/rewards/templates.h"
+
+void AddRewardsTemplates(Resources&) {}
