@@ -1,0 +1,27 @@
+#pragma once
+
+#include "orvane/orvane.h"
+
+struct BackButton {
+    QString code;
+    Ref<Entity> owner;
+    std::function<void()> action;
+};
+
+/// The back key's stack. A press runs the newest action, and then removes every entry with its code.
+class BackButtonController final : public Component {
+public:
+    static inline Ref<BackButtonController> Instance;
+
+    /// The entry lasts no longer than `owner`.
+    static void Queue(const QString& code, Ref<Entity> owner, std::function<void()> action);
+    /// Queues the action under a new code, and returns that.
+    [[nodiscard]] static QString Queue(Ref<Entity> owner, std::function<void()> action);
+    static void Unqueue(const QString& code);
+
+private:
+    void OnCreated() override { Instance = this; }
+    void OnUpdate() override;
+
+    std::vector<BackButton> _queue;
+};

@@ -1,0 +1,34 @@
+#include "widgets/buttons.h"
+
+#include "widgets/safe_area_controller.h"
+
+Piece MainButton(const QString& text) {
+    return PillButton(text, color::Red, color::Paper).Height(dimen::Button);
+}
+
+Piece PillButton(const QString& text, Color fill, Color ink, const QString& icon) {
+    Piece button = Row().Named("Button");
+    if (!icon.isEmpty())
+        button.Holding({Icon(icon, ink)});
+    return button.Holding({Label(text, style::Button.In(ink)).Lines(1, style::Caption.size)})
+        .Along(Align::Centre)
+        .Spacing(space::Small)
+        .Padding(space::List, 0)
+        .Height(dimen::Tap)
+        .Fill(fill, corner::Round)
+        .With<SimpleButtonController>();
+}
+
+Piece RoundButton(const QString& name, const QString& icon, Color fill, Color ink) {
+    return Stack({Icon(icon, ink).Centred()})
+        .Named(name)
+        .Square(dimen::Tap)
+        .Fill(fill, corner::Round)
+        .With<SimpleButtonController>();
+}
+
+Piece CloseButton() {
+    return RoundButton("Close", "close")
+        .Dock(Align::Start, Align::Start, {.left = space::Text, .top = dimen::HeaderTop})
+        .With<SafeAreaController>();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "widgets/piece.h"
+#include "widgets/simple_button_controller.h"
+
+// Each is bound with `OnPress`.
+
+/// The one red button of a screen.
+Piece MainButton(const QString& text);
+/// With `icon`, that stands before the text.
+Piece PillButton(const QString& text, Color fill, Color ink, const QString& icon = {});
+/// `name` is what the button does, as it has no text.
+Piece RoundButton(const QString& name, const QString& icon, Color fill = color::Paper, Color ink = color::Ink);
+/// Docked in a screen's top left corner, clear of the inset.
+Piece CloseButton();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "orvane/orvane.h"
+
+enum class NotificationType { PREVIOUS_BASKET, SIMPLE_TIMED, YES_NO };
+
+/// A toast. The scene has one of each type: the offer of a stored basket, the timed message and the question.
+class NotificationController final : public Component {
+public:
+    static inline Ref<NotificationController> PreviousBasketNotificationController;
+    static inline Ref<NotificationController> SimpleTimedNotificationController;
+    static inline Ref<NotificationController> YesNoNotificationController;
+
+    /// A timed message has been tapped, or has run out.
+    Callback OnClick;
+    /// A question has been answered. The back key answers no.
+    BoolCallback OnResponse;
+    /// The stored basket is wanted back.
+    Callback OnRestore;
+
+    NotificationType notificationType = NotificationType::SIMPLE_TIMED;
+    /// The offer's bar, which fills as its time runs out.
+    Ref<Image> proceduralImage;
+    Ref<Text> text;
+    /// Whether it is shown, or on its way in.
+    bool state = false;
+
+    QString animationName() const;
+
+    /// A toast that is moving or counting down starts over; one that is at rest only takes the new text.
+    /// A question, or a toast that is `persistent`, stays until `Disable`.
+    void Enable(const QString& value, bool persistent);
+    void Disable(bool value);
+
+private:
+    void OnCreated() override;
+
+    Animation& _animation() const { return *object().Get<Animation>(); }
+    Routine _Enable(bool persistent);
+    Routine _SlideOut();
+    void _Cut();
+    void _Disable(bool value);
+
+    RoutineHandle _coroutine;
+    QString _backButtonCode;
+};

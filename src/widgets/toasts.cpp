@@ -1,0 +1,103 @@
+#include "widgets/toasts.h"
+
+#include "widgets/buttons.h"
+#include "widgets/clips.h"
+
+namespace {
+
+constexpr float Rise = 80;
+constexpr float Padding = 36;
+constexpr int MaxLines = 6;
+
+Piece Message(NotificationController& toast, const QString& text = {}) {
+    return Label(text, style::Strong.In(color::Paper)).Lines(MaxLines).Keep(toast.text);
+}
+
+Piece Answers(NotificationController& toast, const QString& no, const QString& yes) {
+    return Row({
+                   PillButton(no, color::InkRaised, color::Paper).Flexible().OnPress([&toast] {
+                       toast.Disable(false);
+                   }),
+                   PillButton(yes, color::Gold, color::Ink).Flexible().OnPress([&toast] { toast.Disable(true); }),
+               })
+        .Spacing(space::List);
+}
+
+Piece TimedCard(NotificationController& toast) {
+    return Row({Icon("info", color::Gold), Message(toast).Flexible()})
+        .OnPress([&toast] { toast.Disable(false); })
+        .Shading();
+}
+
+Piece QuestionCard(NotificationController& toast) {
+    return Column({Message(toast), Answers(toast, "Hayır", "Evet")});
+}
+
+Piece BasketCard(NotificationController& toast) {
+    return Column({
+        Row({Icon("shopping_basket", color::Gold), Message(toast, "Yarım kalan bir sepetiniz var.").Flexible()})
+            .Spacing(space::Small),
+        Stack({Piece("Time")
+                   .Fill(color::Gold, corner::Round)
+                   .With<Image>([](Image& bar) { bar.fillAmount = 0; })
+                   .Keep(toast.proceduralImage)})
+            .Height(space::Tiny)
+            .Fill(color::InkRaised, corner::Round),
+        Answers(toast, "Vazgeç", "Sepete dön"),
+    });
+}
+
+Piece ToastOf(NotificationType type, const QString& name, Piece (*content)(NotificationController&)) {
+    return Piece(name).Do([=](SceneObject& object) {
+        auto& toast = object.Add<NotificationController>();
+        toast.notificationType = type;
+        SceneObject& shown = Stack().Into(object);
+        std::vector<Track> tracks{Activate(shown, Ramp(motion::Overlay))};
+
+        // A question that could be left open would take the answer to the next one for its own.
+        if (type == NotificationType::YES_NO) {
+            SceneObject& scrim =
+                Piece("Scrim")
+                    .Fill(color::Scrim)
+                    .With<Button>([&toast](Button& button) { button.onClick.Add([&toast] { toast.Disable(false); }); })
+                    .Into(shown);
+            tracks.push_back(FadeIn(scrim));
+        }
+        SceneObject& card =
+            content(toast)
+                .Spacing(space::List)
+                .Padding(Insets::All(Padding))
+                .Fill(color::Ink, corner::Card)
+                .Solid()
+                .Dock(Align::Stretch, Align::End, {space::List, 0, space::List, dimen::BasketStrip + space::Small})
+                .Into(shown);
+        tracks.push_back(FadeIn(card));
+        tracks.push_back(SlideY(card, {{0, -Rise}, {motion::Overlay, 0, Ease::Out}}));
+        AddClip(object, toast.animationName(), std::move(tracks));
+    });
+}
+
+} // namespace
+
+Piece Toasts() {
+    return Stack({
+                     ToastOf(NotificationType::PREVIOUS_BASKET, "BasketToast", BasketCard),
+                     ToastOf(NotificationType::SIMPLE_TIMED, "TimedToast", TimedCard),
+                     ToastOf(NotificationType::YES_NO, "QuestionToast", QuestionCard),
+                 })
+        .Named("Toasts");
+}
+
+void ShowToast(const QString& text, bool persistent) {
+    NotificationController::SimpleTimedNotificationController->Enable(text, persistent);
+}
+
+void Toast(const QString& code) {
+    ShowToast(AppStrings::Get(code));
+}
+
+void Ask(Ref<Entity> owner, const QString& code, std::function<void(bool)> onAnswer) {
+    NotificationController& question = *NotificationController::YesNoNotificationController;
+    question.OnResponse.AddOnce(std::move(owner), std::move(onAnswer));
+    question.Enable(AppStrings::Get(code), false);
+}

@@ -1,0 +1,98 @@
+#include "widgets/widget_phone.h"
+
+namespace {
+
+using ControlsTest = WidgetTest;
+
+TEST_F(ControlsTest, TheBackKeyRunsTheNewestLivingActionAndDropsItsCode) {
+    Show(Stack());
+    phone.isBusy = {};
+    QString ran;
+    SceneObject& gone = phone.root().AddChild("Gone");
+    BackButtonController::Queue("A", phone.root(), [&] { ran += "a"; });
+    BackButtonController::Queue("B", phone.root(), [&] { ran += "x"; });
+    BackButtonController::Queue("B", phone.root(), [&] { ran += "b"; });
+    BackButtonController::Queue("C", gone, [&] { ran += "x"; });
+    gone.Destroy();
+    {
+        const InputLock lock;
+        phone.PressBack();
+        EXPECT_EQ(ran, "");
+    }
+    for (int i = 0; i < 3; ++i)
+        phone.PressBack();
+    EXPECT_EQ(ran, "ba");
+}
+
+TEST_F(ControlsTest, AButtonRefusesWhileInactiveAndAlwaysEndsInItsNormalLook) {
+    int presses = 0;
+    Ref<SimpleButtonController> button;
+    Show(MainButton("Devam").Centred().OnPress([&] { ++presses; }).Keep(button));
+    const auto tap = [&] {
+        phone.TapAt({375, 750});
+        phone.Wait(0.3);
+    };
+
+    button->Toggle(BoolExtender::NULL_);
+    tap();
+    EXPECT_EQ(presses, 0);
+    button->Toggle(BoolExtender::NULL_);
+    tap();
+    EXPECT_EQ(presses, 1);
+
+    phone.scene().input.Press({375, 750});
+    phone.scene().input.Release({375, 750});
+    for (int frame = 0; frame < 10 && button->rect().scale().x == 1; ++frame)
+        phone.Step();
+    EXPECT_LT(button->rect().scale().x, 1);
+    button->object().SetActive(false);
+    EXPECT_EQ(button->rect().scale().x, 1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ControlsTest, AFormOpensItsLabelsAndAcceptsItsTerms) {
+    Ref<ProceduralAnimator> label, consent;
+    Ref<TermsController> terms;
+    Show(Stack({
+        Column({
+                   Wordmark(Align::Start),
+                   Field("E-posta").Keep(label),
+                   Field("Şifre"),
+                   Row({CheckMark().Keep(consent), RadioMark(), Spinner(color::Ink), Label("Okudum")})
+                       .Spacing(space::Small)
+                       .OnPress([&] { terms->Open(); }),
+                   MainButton("Kayıt ol"),
+               })
+            .Spacing(space::List)
+            .Padding(Insets::All(space::Text))
+            .Fill(color::Paper, corner::Sheet)
+            .Dock(Align::Stretch, Align::Centre),
+        Terms("Yıldızlar", "texts/info", "Anladım").Keep(terms),
+    }));
+    terms->OnAccepted.Add([&] { consent->Animate(true); });
+
+    phone.Fill("E-posta", "a");
+    phone.PressKey(Qt::Key_Backspace);
+    EXPECT_TRUE(label->state);
+    phone.Tap("Şifre");
+    EXPECT_FALSE(label->state);
+    phone.Fill("E-posta", "ayşe@örnek.com");
+
+    phone.Tap("Okudum");
+    phone.WaitFor("Yıldızlar");
+    phone.PressBack();
+    phone.Tap("Okudum");
+    EXPECT_FALSE(consent->state);
+    phone.Tap("ScrollDown");
+    phone.Wait(1);
+    phone.Screenshot("widgets_terms");
+    phone.Tap("Anladım");
+    phone.Wait(1);
+    EXPECT_TRUE(consent->state);
+    EXPECT_TRUE(label->state);
+    phone.Tap("Şifre");
+    phone.Wait(1);
+    phone.Screenshot("widgets_form");
+}
+
+} // namespace

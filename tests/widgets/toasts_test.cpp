@@ -1,0 +1,74 @@
+#include "model/basket.h"
+#include "widgets/widget_phone.h"
+
+namespace {
+
+class ToastTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        Show(MainButton("Devam").Dock(Align::Stretch, Align::Start).OnPress([this] { events << "pressed"; }));
+        NotificationController::SimpleTimedNotificationController->OnClick.Add([this] { events << "gone"; });
+    }
+
+    void AskToDelete() {
+        Ask(phone.root(), "DELETE", [this](bool isYes) { events << (isYes ? "yes" : "no"); });
+        phone.Wait(0.3);
+    }
+
+    QStringList events;
+};
+
+TEST_F(ToastTest, ANewMessageCutsTheOldOneOffAndGetsItsFullTime) {
+    ShowToast("Bir");
+    phone.Wait(4);
+    ShowToast("<b>İki</b>");
+    phone.Wait(6);
+    EXPECT_TRUE(phone.Sees("<b>İki</b>"));
+    EXPECT_THAT(events, testing::IsEmpty());
+    phone.WaitForNo("İki", 1);
+    EXPECT_EQ(events, QStringList{"gone"});
+}
+
+TEST_F(ToastTest, APersistentMessageStaysUntilItIsTapped) {
+    ShowToast("Bir", true);
+    phone.Wait(20);
+    phone.Tap("Bir");
+    phone.WaitForNo("Bir", 1);
+    NotificationController::SimpleTimedNotificationController->Disable(false);
+    EXPECT_EQ(events, QStringList{"gone"});
+}
+
+TEST_F(ToastTest, AQuestionGetsOneAnswerBeforeAnythingElseCanBePressed) {
+    AskToDelete();
+    phone.Screenshot("widgets_question");
+    phone.Tap("Evet");
+    phone.WaitForNo("Evet");
+    AskToDelete();
+    phone.PressBack();
+    phone.WaitForNo("Evet");
+    AskToDelete();
+    phone.TapAt({375, 1450});
+    phone.WaitForNo("Evet");
+    phone.PressBack();
+    EXPECT_EQ(events, (QStringList{"yes", "no", "no"}));
+}
+
+TEST_F(ToastTest, TheStoredBasketIsRestoredOnATapAndDroppedWhenTheOfferRunsOut) {
+    NotificationController& offer = *NotificationController::PreviousBasketNotificationController;
+    offer.OnRestore.Add([this] { events << "restore"; });
+    phone.device().settings.SetString(Basket::Setting, "{}");
+
+    offer.Enable({}, false);
+    phone.Wait(2);
+    phone.Screenshot("widgets_offer");
+    phone.Tap("Sepete dön");
+    phone.WaitForNo("Sepete dön");
+    EXPECT_TRUE(phone.device().settings.Has(Basket::Setting));
+
+    offer.Enable({}, false);
+    phone.Wait(7);
+    EXPECT_FALSE(phone.device().settings.Has(Basket::Setting));
+    EXPECT_EQ(events, QStringList{"restore"});
+}
+
+} // namespace
