@@ -111,8 +111,9 @@ void SceneObject::_IndexParts() {
     for (const auto& component : _components) {
         if (!component->isEnabled())
             continue;
+        // A group's opacity holds for the object's own graphics too, whenever it was added.
         if (auto* visual = dynamic_cast<Visual*>(component.get()))
-            _visuals.push_back(visual);
+            _visuals.insert(dynamic_cast<CanvasGroup*>(visual) ? _visuals.begin() : _visuals.end(), visual);
         if (auto* part = dynamic_cast<LayoutPart*>(component.get()))
             _layoutParts.push_back(part);
     }
