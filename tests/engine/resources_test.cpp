@@ -1,11 +1,10 @@
 #include "engine/resources/asset_bundle.h"
 #include "engine/resources/resources.h"
 #include "platform/files.h"
+#include "support/bundle_file.h"
 #include "support/printers.h"
 
 #include <QBuffer>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,24 +14,11 @@ using namespace engine;
 namespace {
 
 QByteArray RedPicture(const char* format) {
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QBuffer buffer;
-    image.save(&buffer, format);
-    return buffer.data();
+    return PlainPicture({40, 20}, Qt::red, format);
 }
 
 struct BundleTest : testing::Test {
-    void SetUp() override {
-        platform::ReplaceFile(folder.filePath("logo.png"), RedPicture("PNG"));
-        platform::ReplaceFile(folder.filePath("terms.txt"), terms.toUtf8());
-        platform::ReplaceFile(folder.filePath("list.qrc"), "<RCC><qresource><file>logo.png</file>"
-                                                           "<file alias='Texts/terms.txt'>terms.txt</file>"
-                                                           "</qresource></RCC>");
-        ASSERT_EQ(QProcess::execute(QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc",
-                                    {"--binary", folder.filePath("list.qrc"), "-o", path}),
-                  0);
-    }
+    void SetUp() override { WriteBundle(path, {{"logo.png", RedPicture("PNG")}, {"Texts/terms.txt", terms.toUtf8()}}); }
 
     std::shared_ptr<AssetBundle> OpenBytes(const QByteArray& bytes) {
         QFile file(path);
