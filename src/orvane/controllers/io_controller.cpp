@@ -48,12 +48,6 @@ std::optional<QStringList> Entries(const QString& folder, QDir::Filters kind, bo
     return paths;
 }
 
-QString PlatformFolder() {
-    static const QHash<QString, QString> Folders{
-        {"macos", "OSX"}, {"windows", "Windows"}, {"ios", "iOS"}, {"android", "Android"}};
-    return Folders.value(QSysInfo::productType());
-}
-
 template <Asset T>
 T Load(auto& source, const QString& path) {
     if constexpr (std::same_as<T, TextAsset>) {
@@ -187,7 +181,27 @@ void IOController::LoadAssetBundle(const QString& assetBundle) {
     if (!IsReady() || Instance->_assetBundles.contains(assetBundle))
         return;
     const QString folder = CurrentDevice().profile.streamingAssetsPath + "/AssetBundles/" + PlatformFolder();
-    Instance->_assetBundles.insert(assetBundle, AssetBundle::Open(folder + '/' + assetBundle));
+    OpenAssetBundle(assetBundle, folder + '/' + assetBundle);
+}
+
+std::shared_ptr<AssetBundle> IOController::OpenAssetBundle(const QString& assetBundle, const QString& file) {
+    if (!IsReady())
+        return nullptr;
+    std::shared_ptr<AssetBundle>& bundle = Instance->_assetBundles[assetBundle];
+    if (!bundle)
+        bundle = AssetBundle::Open(file);
+    return bundle;
+}
+
+void IOController::UnloadAssetBundle(const QString& assetBundle) {
+    if (IsReady())
+        Instance->_assetBundles.remove(assetBundle);
+}
+
+QString IOController::PlatformFolder() {
+    static const QHash<QString, QString> Folders{
+        {"macos", "OSX"}, {"windows", "Windows"}, {"ios", "iOS"}, {"android", "Android"}};
+    return Folders.value(QSysInfo::productType());
 }
 
 template <Asset T>

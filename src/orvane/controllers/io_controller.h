@@ -56,6 +56,11 @@ public:
 
     /// A bundle is read once, and kept; so is the fact that it is missing or damaged.
     static void LoadAssetBundle(const QString& assetBundle);
+    /// The bundle that is loaded under that name, or else that of `file`. Null when the file is missing or damaged.
+    static std::shared_ptr<AssetBundle> OpenAssetBundle(const QString& assetBundle, const QString& file);
+    static void UnloadAssetBundle(const QString& assetBundle);
+    /// The folder of this platform's bundles; empty where there is none.
+    static QString PlatformFolder();
     /// The asset's name is its path with "_" for every "/".
     template <Asset T>
     static T LoadFromAssetBundle(const QString& assetBundle, const QString& name, const QString& directory = {});
