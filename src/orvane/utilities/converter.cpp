@@ -20,7 +20,7 @@ QString TwoDigits(double number) {
 } // namespace
 
 Color HexToColor(QString hex) {
-    static const QRegularExpression Digits("^[0-9A-Fa-f]+$");
+    static const QRegularExpression Digits(R"(\A[0-9A-Fa-f]+\z)");
     hex.remove("0x").remove('#');
     const bool hasAlpha = hex.size() == 8;
     if (hex.size() < 6 || !Digits.match(hex.left(hasAlpha ? 8 : 6)).hasMatch())
