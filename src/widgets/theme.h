@@ -39,7 +39,7 @@ inline constexpr Font Heavy{.weight = Font::Weight::Heavy};
 inline constexpr Font Mono{.family = Font::Family::Mono};
 inline constexpr Font MonoBold{.family = Font::Family::Mono, .weight = Font::Weight::Bold};
 
-inline constexpr Typeface Figure{Heavy, 84}; ///< a price
+inline constexpr Typeface Figure{Heavy, 88}; ///< a price
 inline constexpr Typeface PageTitle{Heavy, 64};
 inline constexpr Typeface SheetTitle{Heavy, 46};
 inline constexpr Typeface CardTitle{Bold, 34};

@@ -12,6 +12,7 @@
 #include "widgets/keyboard_follower.h"
 #include "widgets/marks.h"
 #include "widgets/ornaments.h"
+#include "widgets/price.h"
 #include "widgets/safe_area_controller.h"
 #include "widgets/scrolling.h"
 #include "widgets/terms_controller.h"

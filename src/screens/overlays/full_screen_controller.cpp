@@ -1,0 +1,19 @@
+#include "screens/overlays/full_screen_controller.h"
+
+#include "screens/overlays/comments_panel.h"
+#include "screens/overlays/text_field_panel.h"
+
+void FullScreenController::ShowTextField(const QString& original, const QString& title, const Font& font, Color color,
+                                         int characterLimit) {
+    _panel<TextFieldPanel>().Show(original, title, font, color, characterLimit);
+}
+
+void FullScreenController::ShowComments(const QString& foodCode, Ref<Animation> animation) {
+    _panel<CommentsPanel>().Show(foodCode, animation);
+}
+
+void FullScreenController::ShowQRCode() {}
+
+void FullScreenController::ShowRating(const QString&, Ref<SceneObject>, const QString&) {}
+
+void FullScreenController::ShowOrder(const QString&) {}

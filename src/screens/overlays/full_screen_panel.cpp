@@ -1,0 +1,42 @@
+#include "screens/overlays/full_screen_panel.h"
+
+void FullScreenPanel::Run() {
+    if (InteractibilityController::AllowInput())
+        ForceRun();
+}
+
+void FullScreenPanel::ForceRun() {
+    StartRoutine(_Close());
+}
+
+Routine FullScreenPanel::_Show(BackKey backKey) {
+    const InputLock lock;
+    BackButtonController::Unqueue(_backButtonCode);
+    if (backKey == BackKey::Closes)
+        _backButtonCode = BackButtonController::Queue(this, [this] { Run(); });
+    object().MoveToFront();
+    co_await Seconds(view->SetActive(true));
+}
+
+Routine FullScreenPanel::_Hide() {
+    const InputLock lock;
+    BackButtonController::Unqueue(_backButtonCode);
+    co_await Seconds(view->SetActive(false));
+}
+
+void AddPanelView(FullScreenPanel& panel, Piece view) {
+    view.Fill(color::DarkGold)
+        .Solid()
+        .Do([&](SceneObject& object) { panel.view = AddShowHide(object, {RiseIn(object)}); })
+        .Hidden()
+        .Into(panel.object());
+}
+
+float BelowCloseButton() {
+    return dimen::HeaderTop + dimen::Tap + space::List - SafeArea();
+}
+
+Piece TitleBesideClose(Piece title) {
+    const Insets margins{space::Text + dimen::Tap + space::List, dimen::HeaderTop - SafeArea(), space::Text, 0};
+    return title.Lines(1, style::Strong.size).Height(dimen::Tap).Dock(Align::Stretch, Align::Start, margins);
+}

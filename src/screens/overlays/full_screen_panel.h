@@ -1,0 +1,33 @@
+#pragma once
+
+#include "widgets/widgets.h"
+
+/// One panel of the full-screen host. Its object stays active, so that its routines can run while `view` is hidden.
+class FullScreenPanel : public Component {
+public:
+    Ref<GameObjectController> view;
+
+    /// The close button and the back key.
+    void Run();
+    /// Closes the panel, whether or not input is allowed.
+    void ForceRun();
+
+protected:
+    enum class BackKey { Closes, Ignored };
+
+    /// Brings the view in over every other panel. Input is blocked meanwhile, as it is during `_Hide`.
+    Routine _Show(BackKey backKey = BackKey::Closes);
+    Routine _Hide();
+    /// What `ForceRun` runs. An override awaits `_Hide`.
+    virtual Routine _Close() { return _Hide(); }
+
+private:
+    QString _backButtonCode;
+};
+
+/// Makes `view` the panel's hidden view, which covers the screen in gold and rises from below.
+void AddPanelView(FullScreenPanel& panel, Piece view);
+/// How far below the top of the screen a panel's content is clear of its close button.
+float BelowCloseButton();
+/// Docks a label beside the close button.
+Piece TitleBesideClose(Piece title);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/overlays/full_screen_panel.h"
+
+/// The app's general text editor. However it closes, it raises the host's `OnTextFieldClosed`.
+class TextFieldPanel final : public FullScreenPanel {
+public:
+    Ref<Text> textFieldTitle;
+    Ref<InputField> inputField;
+
+    void Show(const QString& original, const QString& title, const Font& font, Color color, int characterLimit);
+    void Confirm();
+
+private:
+    Routine _Open();
+    Routine _Close() override { return _CloseWith(_original); }
+    Routine _CloseWith(QString text);
+
+    QString _original;
+};
+
+void BuildTextFieldPanel(SceneObject& object);

@@ -1,0 +1,16 @@
+#include "widgets/price.h"
+
+#include "model/text.h"
+
+QString PriceMarkup(float price, float liraSize) {
+    const QStringList parts = FormatNumber(price, false);
+    return QString("<size=%1>%2</size>,%3").arg(liraSize).arg(parts[0], parts[1]);
+}
+
+QString PriceText(float price) {
+    return PriceMarkup(price, style::Figure.size) + "₺";
+}
+
+Piece PriceLabel(Color color) {
+    return Label({}, style::Figure.Sized(style::Body.size).In(color)).Named("Price").Rich().Lines(1);
+}
