@@ -1,5 +1,6 @@
 #include "local_backend/qr_picture.h"
 
+#define ZX_USE_UTF8
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 

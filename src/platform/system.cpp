@@ -1,5 +1,7 @@
 #include "platform/system.h"
 
+#include "platform/guarded.h"
+
 #include <QDebug>
 #include <QDesktopServices>
 #include <QUrl>
@@ -13,6 +15,14 @@ void DesktopSystem::OpenUrl(const QString& url) {
 
 void DesktopSystem::OpenAppSettings() {
     qInfo("This machine keeps no permissions for each app. Check that your user may open the camera.");
+}
+
+std::unique_ptr<Camera> DesktopSystem::OpenCamera() {
+    if (!cameraPicture)
+        return OpenDeviceCamera();
+    QImage picture;
+    Guarded([&] { picture = cameraPicture(); });
+    return OpenStillCamera(picture);
 }
 
 } // namespace platform

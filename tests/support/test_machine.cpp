@@ -2,6 +2,26 @@
 
 #include <QDir>
 
+namespace {
+
+class TestCamera final : public platform::Camera {
+public:
+    explicit TestCamera(TestSystem& system) : _system(system) { ++_system.camerasRunning; }
+    ~TestCamera() override { --_system.camerasRunning; }
+
+    QImage frame() override { return _system.cameraView; }
+    Fault fault() const override { return _system.cameraFault; }
+
+private:
+    TestSystem& _system;
+};
+
+} // namespace
+
+std::unique_ptr<platform::Camera> TestSystem::OpenCamera() {
+    return std::make_unique<TestCamera>(*this);
+}
+
 void TestTransport::Send(const platform::HttpRequest& request, platform::HttpCompletion answer) {
     if (server)
         server(request, std::move(answer));

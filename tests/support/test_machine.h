@@ -11,11 +11,17 @@ class TestSystem final : public platform::System {
 public:
     void OpenUrl(const QString& url) override { openedUrls << url; }
     void OpenAppSettings() override { ++settingsOpened; }
-    void RequestCameraPermission(std::function<void(bool)> answer) override { answer(allowsCamera); }
+    void RequestCameraPermission(std::function<void(platform::Permission)> answer) override {
+        answer(cameraPermission);
+    }
+    std::unique_ptr<platform::Camera> OpenCamera() override;
 
     QStringList openedUrls;
     int settingsOpened = 0;
-    bool allowsCamera = true;
+    platform::Permission cameraPermission = platform::Permission::Granted;
+    platform::Camera::Fault cameraFault = platform::Camera::Fault::None;
+    QImage cameraView; ///< what is held before the camera now
+    int camerasRunning = 0;
 };
 
 /// Hands each request to `server`, which answers when it likes. Without one, the network is down.
