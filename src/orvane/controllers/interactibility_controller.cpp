@@ -61,7 +61,9 @@ bool InteractibilityController::AllowScreensaver() {
 
 Routine InteractibilityController::_Setup() {
     co_await Singleton::_Setup();
-    _locks.push_back({.code = RandomVariableGenerator::GetString(), .isPersistant = true});
+    // Only the start-up is sure to be followed by the reset that lifts this lock.
+    if (!isStarted())
+        _locks.push_back({.code = RandomVariableGenerator::GetString(), .isPersistant = true});
 }
 
 void InteractibilityController::_Reset() {

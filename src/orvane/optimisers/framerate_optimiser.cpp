@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene.h"
 
+#include <algorithm>
+
 namespace Kestrelworks::Orvane::Optimisers {
 
 namespace {
@@ -24,7 +26,7 @@ void SetLowered(bool isLowered) {
     if (FramerateOptimiser::Instance->useNew)
         display.renderInterval = isLowered ? IdleRenderInterval : 1;
     else
-        display.targetFrameRate = isLowered ? IdleFrameRate : FullFrameRate();
+        display.targetFrameRate = isLowered ? std::min(IdleFrameRate, FullFrameRate()) : FullFrameRate();
 }
 
 } // namespace
