@@ -1,3 +1,9 @@
 #include "screens/menu/templates.h"
 
-void AddMenuTemplates(Resources&) {}
+#include "screens/menu/menu_controller.h"
+#include "screens/menu/menu_item_templates.h"
+
+void AddMenuTemplates(Resources& resources) {
+    resources.AddTemplate("Prefabs/001Advanced/Menu", BuildMenu);
+    AddMenuItemTemplates(resources);
+}

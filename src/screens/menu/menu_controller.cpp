@@ -1,0 +1,74 @@
+#include "screens/menu/menu_controller.h"
+
+#include "orvane/optimisers/framerate_optimiser.h"
+#include "screens/menu/menu_item_templates.h"
+#include "widgets/widgets.h"
+
+namespace {
+
+constexpr int StripFrames = 30;
+
+QString Figure(const QString& text) {
+    return "<size=66>" + text + "</size>";
+}
+
+QString Score(float score) {
+    const QStringList parts = FormatNumber(score, false);
+    return Figure(parts[0]) + '.' + parts[1];
+}
+
+QString Whole(float value) {
+    return QString::number(std::trunc(value), 'f', 0);
+}
+
+} // namespace
+
+void MenuController::SetSelf(const QString&) {
+    const Restaurant& restaurant = *Root().selectedRestaurant();
+    mainInfo->text = restaurant.name;
+    ShowBanner(*banner, restaurant.code);
+    ShowLogo(*logo, restaurant.code);
+    _ShowFigures(restaurant);
+    _ShowEntries(restaurant);
+    StartRoutine(_RollStrip());
+}
+
+void MenuController::_ShowFigures(const Restaurant& restaurant) {
+    subInfo_Taste->text = Score(restaurant.tasteScore);
+    subInfo_Portion->text = Score(restaurant.portionScore);
+    subInfo_Ratings->text = Figure(QString::number(restaurant.ratingCount));
+    subInfo_Clients->text = Figure(QString::number(restaurant.clientCount));
+    subInfo_MinimumOrder->text = Figure(Whole(restaurant.minimumOrder()) + "₺");
+    subInfo_Rewards0->text = Figure(Whole(restaurant.rewardPayment) + " YILDIZ");
+    subInfo_Rewards1->text = "Her " + QString::number(restaurant.rewardCoefficient_Real()) + "₺'ye";
+    subInfo_Rewards0->object().parent()->SetActive(restaurant.usesReward);
+}
+
+void MenuController::_ShowEntries(const Restaurant& restaurant) {
+    verticalLayoutGroup->spacing = restaurant.noMenuGap ? 0 : space::List;
+    QList<MenuItem> items = restaurant.menuItems;
+    std::ranges::stable_sort(items, {}, &MenuItem::index);
+
+    SceneObject& container = verticalLayoutGroup->object();
+    for (const MenuItem& item : items)
+        if (const QString path = MenuItemTemplate(item.type); !path.isEmpty() && item.isInConsideration(restaurant))
+            SceneController::Populate(path, item.code, container, false, "MenuItem");
+    if (container.childCount() == 0)
+        EmptyState("🍽️", "Bu restoranın menüsü şu an boş.").Into(container);
+}
+
+// The strip rolls in from its far end once the menu is open, which shows that it holds more than fits.
+Routine MenuController::_RollStrip() {
+    subInfo->takesDragsItself = false;
+    co_await FormatLayout();
+    subInfo->SetNormalizedPosition(1);
+    while (InteractibilityController::IsLocked())
+        co_await NextFrame;
+    co_await Constants::WaitForHalfSecond;
+    FramerateOptimiser::IncreaseFramerate();
+    for (int left = StripFrames - 1; left >= 0; --left) {
+        subInfo->SetNormalizedPosition(float(left) / StripFrames);
+        co_await NextFrame;
+    }
+    subInfo->takesDragsItself = true;
+}
