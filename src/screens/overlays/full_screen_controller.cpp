@@ -1,6 +1,7 @@
 #include "screens/overlays/full_screen_controller.h"
 
 #include "screens/overlays/comments_panel.h"
+#include "screens/overlays/order_panel.h"
 #include "screens/overlays/text_field_panel.h"
 
 void FullScreenController::ShowTextField(const QString& original, const QString& title, const Font& font, Color color,
@@ -16,4 +17,6 @@ void FullScreenController::ShowQRCode() {}
 
 void FullScreenController::ShowRating(const QString&, Ref<SceneObject>, const QString&) {}
 
-void FullScreenController::ShowOrder(const QString&) {}
+void FullScreenController::ShowOrder(const QString& orderCode) {
+    _panel<OrderPanel>().Show(orderCode);
+}

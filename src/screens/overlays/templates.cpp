@@ -4,6 +4,7 @@
 #include "screens/overlays/comment_editor_panel.h"
 #include "screens/overlays/comments_panel.h"
 #include "screens/overlays/full_screen_controller.h"
+#include "screens/overlays/order_panel.h"
 #include "screens/overlays/text_field_panel.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void BuildFullScreen(SceneObject& object) {
     object.Add<FullScreenController>();
     object.AddChild("TextField", BuildTextFieldPanel);
+    object.AddChild("Order", BuildOrderPanel);
     object.AddChild("Comments", BuildCommentsPanel);
     object.AddChild("CommentEditor", BuildCommentEditorPanel);
 }
