@@ -25,6 +25,10 @@ std::optional<User> UserOf(codec::Json data, const codec::Json& secret) {
     return codec::FromJson<User>(data);
 }
 
+User AddressesOnly(const User& user) {
+    return {.activeAddressCode = user.activeAddressCode, .addresses = user.addresses};
+}
+
 } // namespace
 
 Routine FirebaseController::Anonymous(QString resultCode) {
@@ -83,19 +87,26 @@ Routine FirebaseController::_LoginInit(QString resultCode, QString email, QStrin
 }
 
 Routine FirebaseController::_LoginFinal(QString resultCode, bool isAuto) {
-    return _Operate(resultCode, {.fakeWait = !isAuto, .isSignIn = true}, [this](const Operation& operation) {
-        const auto readSecret = [=, this](const cloud::Snapshot& document) {
-            if (!document.exists)
-                return operation.End(false);
-            const auto take = [this, document](const cloud::Snapshot& secret) {
-                const std::optional<User> user = UserOf(document.data, secret.data);
+    return _Operate(resultCode, {.fakeWait = !isAuto, .isSignIn = true}, [=, this](const Operation& operation) {
+        const auto readSecret = [=, this](const codec::Json& data) {
+            const auto take = [this, data](const cloud::Snapshot& secret) {
+                const std::optional<User> user = UserOf(data, secret.data);
                 if (user)
                     state().user = user;
                 return user.has_value();
             };
             _client.documents().Get(_UserPath({"secret", "data"}), operation.Taking(take));
         };
-        _client.documents().Get(_UserPath(), operation.Then<cloud::Snapshot>(readSecret));
+        const auto found = [=, this](const cloud::Snapshot& document) {
+            if (document.exists)
+                return readSecret(document.data);
+            if (isAuto)
+                return operation.End(false);
+            // A registration was cut off after the account had been made. Its password completes it.
+            const codec::Json data = AddressesOnly(state().user.value_or(User())).UserToDictionary();
+            _client.documents().Set(_UserPath(), data, operation.Then<std::monostate>([=](auto) { readSecret(data); }));
+        };
+        _client.documents().Get(_UserPath(), operation.Then<cloud::Snapshot>(found));
     });
 }
 
@@ -181,9 +192,7 @@ Routine FirebaseController::_FallBack(std::optional<Account> account, std::optio
     if (!user || User::isComplete(firebaseUser))
         co_return;
     // A registered user who has been signed out keeps nothing of the account but its addresses.
-    state().user = User::isComplete(account)
-                       ? User{.activeAddressCode = user->activeAddressCode, .addresses = user->addresses}
-                       : *user;
+    state().user = User::isComplete(account) ? AddressesOnly(*user) : *user;
     co_await _GoOnAnonymously();
 }
 

@@ -87,6 +87,22 @@ TEST_F(Authentication, ARegistrationWhoseDocumentCannotBeWrittenIsUndone) {
     ExpectAWorkingAnonymousAccount();
 }
 
+TEST_F(Authentication, ATypedSignInCompletesARegistrationThatWasCutOff) {
+    Visit();
+    backend.Inject("accounts signUp", Mishap::FailReply(), 1);
+    EXPECT_EQ(Run(&Gateway::Register, Email, Typed), Oops());
+    const QString path = "users/" + backend->AccountId(Email).value();
+
+    EXPECT_EQ(Run(&Gateway::Login, Email, "wrong", false), Text("WRONG_PASSWORD"));
+    backend.Inject("commit users", Mishap::Fail(), 1);
+    EXPECT_EQ(Run(&Gateway::Login, Email, Typed, false), Oops());
+    EXPECT_FALSE(backend->Document(path));
+
+    ASSERT_EQ(Run(&Gateway::Login, Email, Typed, false), Ok);
+    EXPECT_EQ(backend->Document(path).value()["addresses"][0]["details"], "Moda Cad. 1");
+    EXPECT_EQ(user().activeAddress()->name, "Ev");
+}
+
 TEST_F(Authentication, AnAccountThatCouldNotBeReplacedIsReplacedByTheNextOperation) {
     Visit();
     for (const Mishap& deletion : {Mishap(), Mishap::Fail(), Mishap::FailReply()}) {
