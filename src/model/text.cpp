@@ -73,3 +73,9 @@ QStringList FormatNumber(int value, bool useLetter) {
 QString FormatPrice(float value) {
     return FormatNumber(value, false).join(',');
 }
+
+QString FormatPhone(const QString& number) {
+    if (number.size() != 10)
+        return number;
+    return QString("0%1 %2 %3 %4").arg(number.left(3), number.mid(3, 3), number.mid(6, 2), number.mid(8));
+}

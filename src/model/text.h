@@ -31,3 +31,6 @@ QStringList FormatNumber(int value, bool useLetter);
 
 /// "12,50", without the lira sign.
 QString FormatPrice(float value);
+
+/// "0532 123 45 67" for "5321234567". Anything but ten characters stays as it is.
+QString FormatPhone(const QString& number);

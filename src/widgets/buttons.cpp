@@ -2,6 +2,15 @@
 
 #include "widgets/safe_area_controller.h"
 
+namespace {
+
+Piece InCorner(Piece button) {
+    return button.Dock(Align::Start, Align::Start, {.left = space::Text, .top = dimen::HeaderTop})
+        .With<SafeAreaController>();
+}
+
+} // namespace
+
 Piece MainButton(const QString& text) {
     return PillButton(text, color::Red, color::Paper).Height(dimen::Button);
 }
@@ -28,7 +37,9 @@ Piece RoundButton(const QString& name, const QString& icon, Color fill, Color in
 }
 
 Piece CloseButton() {
-    return RoundButton("Close", "close")
-        .Dock(Align::Start, Align::Start, {.left = space::Text, .top = dimen::HeaderTop})
-        .With<SafeAreaController>();
+    return InCorner(RoundButton("Close", "close"));
+}
+
+Piece BackButton() {
+    return InCorner(RoundButton("Back", "arrow_back"));
 }

@@ -13,3 +13,5 @@ Piece PillButton(const QString& text, Color fill, Color ink, const QString& icon
 Piece RoundButton(const QString& name, const QString& icon, Color fill = color::Paper, Color ink = color::Ink);
 /// Docked in a screen's top left corner, clear of the inset.
 Piece CloseButton();
+/// In the same place.
+Piece BackButton();

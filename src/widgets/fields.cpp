@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr float Indent = 28;
 constexpr float LabelRise = 24;
 constexpr float RingWidth = 3;
 
@@ -31,12 +30,14 @@ Piece Entry(const Typeface& typeface) {
 
 Piece Field(const QString& label, const std::function<void(InputField&)>& configure) {
     return Stack({
-                     Label(label, style::Body.In(color::Gray)).Dock(Align::Start, Align::Centre, {.left = Indent}),
+                     Label(label, style::Body.In(color::Gray))
+                         .Dock(Align::Start, Align::Centre, {.left = dimen::FieldIndent}),
                      Entry()
-                         .With<InputField>(
-                             [](InputField& input) { input.padding = {Indent, LabelRise + space::Tiny, Indent, 0}; })
+                         .With<InputField>([](InputField& input) {
+                             input.padding = {dimen::FieldIndent, LabelRise + space::Tiny, dimen::FieldIndent, 0};
+                         })
                          .With<InputField>(configure),
-                     Piece("Ring").Outline(color::Ink, corner::Field, RingWidth).Hidden(),
+                     FocusRing(),
                  })
         .Named(label)
         .Height(dimen::Field)
@@ -46,6 +47,10 @@ Piece Field(const QString& label, const std::function<void(InputField&)>& config
             AnimateLabel(field, field.child(0));
             ShowWhileFocused(field.child(2), *field.child(1).Get<InputField>());
         });
+}
+
+Piece FocusRing() {
+    return Piece("Ring").Outline(color::Ink, corner::Field, RingWidth).Hidden();
 }
 
 void CustomInputFieldController::OnEndEdit(QString) {

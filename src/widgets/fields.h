@@ -6,6 +6,8 @@
 Piece Entry(const Typeface& typeface = style::Body);
 /// A box with an `InputField` under a floating label, and a ring while it has the focus. Its name is its label.
 Piece Field(const QString& label, const std::function<void(InputField&)>& configure = [](InputField&) {});
+/// The outline of a box that has the focus. It starts hidden.
+Piece FocusRing();
 
 /// Keeps a field's floating label open while the field holds text or is being typed in.
 class CustomInputFieldController final : public Component {

@@ -40,6 +40,10 @@ void TermsController::Scroll() {
 
 void TermsController::OnUpdate() {
     scroller->SetActive(scrollRect->hasScroll() && scrollRect->normalizedPosition() > ScrollStep);
+    // Enter presses the one button that shows.
+    const Input& input = Scene::Current().input;
+    if (scrollRect->isLive() && (input.KeyWentDown(Qt::Key_Return) || input.KeyWentDown(Qt::Key_Enter)))
+        scroller->activeSelf() ? Scroll() : ToggleEnd();
 }
 
 Routine TermsController::_ToggleStart() {

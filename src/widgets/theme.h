@@ -75,6 +75,7 @@ inline constexpr float Icon = 44;
 inline constexpr float Tap = 88; ///< the least that a tap target measures each way
 inline constexpr float Button = 104;
 inline constexpr float Field = 112;
+inline constexpr float FieldIndent = 28; ///< before the text in a field
 inline constexpr float Logo = 120;
 inline constexpr float NavBar = 130;
 inline constexpr float BasketStrip = 150;

@@ -6,6 +6,7 @@
 #include "widgets/buttons.h"
 #include "widgets/clips.h"
 #include "widgets/fields.h"
+#include "widgets/forms.h"
 #include "widgets/gap_controller.h"
 #include "widgets/grid_controller.h"
 #include "widgets/haptic_controller.h"

@@ -3,7 +3,6 @@
 namespace {
 
 constexpr float AreaHeight = 260;
-constexpr float AreaPadding = 28;
 
 } // namespace
 
@@ -11,7 +10,7 @@ Piece TextArea(const QString& name, const QString& placeholder) {
     return Stack({Entry().With<InputField>([=](InputField& input) {
                input.isMultiline = true;
                input.placeholder = placeholder;
-               input.padding = Insets::All(AreaPadding);
+               input.padding = Insets::All(dimen::FieldIndent);
            })})
         .Named(name)
         .Height(AreaHeight)
