@@ -1,0 +1,86 @@
+#include "screens/account/account_controller.h"
+
+#include "model/saved_login.h"
+#include "widgets/widgets.h"
+
+namespace {
+
+/// `parts` are those of `FormatNumber`.
+QString ScoreMarkup(const QStringList& parts) {
+    const QString fraction = parts.size() > 1 ? '.' + parts[1] : QString();
+    return "<size=66>" + parts[0] + "</size>" + fraction + parts.value(2);
+}
+
+} // namespace
+
+void AccountController::RunPassword() {
+    if (InteractibilityController::AllowInput())
+        _ShowPassword(!_isPasswordShown);
+}
+
+void AccountController::Run() {
+    if (InteractibilityController::AllowInput())
+        ForceRun();
+}
+
+void AccountController::ForceRun() {
+    if (Root().user->isQRCodeComplete())
+        Root().SelectRestaurant(Root().user->inviterRestaurantCode);
+    else
+        Root().fullScreenController->ShowQRCode();
+}
+
+void AccountController::RunDelete() {
+    if (!InteractibilityController::AllowInput())
+        return;
+    if (Root().user->currentOrder())
+        return Toast("ORDER_IN_PROGRESS_3");
+    Ask(this, "DELETE", [this](bool yes) {
+        if (yes)
+            StartRoutine(_RunDeleteFinalise());
+    });
+}
+
+Routine AccountController::_SetSelf() {
+    const User& user = *Root().user;
+    email->text = Firebase().firebaseUser->email;
+    phone->text = FormatPhone(user.phone);
+    _ShowPassword(false);
+    _ShowInviter(user);
+    _ShowScores(user);
+    sheet->ForceRun();
+    co_return;
+}
+
+void AccountController::_ShowPassword(bool isShown) {
+    _isPasswordShown = isShown;
+    const QString saved = SavedLogin::Load(CurrentDevice()).savedPassword;
+    password->text = isShown ? saved : QString(saved.size(), u'•');
+    image->sprite = Sprite::Icon(isShown ? "visibility_off" : "visibility");
+}
+
+void AccountController::_ShowInviter(const User& user) {
+    scan->SetActive(!user.isQRCodeComplete());
+    restaurant->SetActive(user.isQRCodeComplete());
+    restaurant_Name->text =
+        CultureInfo_TR.toUpper(user.inviterRestaurant ? user.inviterRestaurant->name : AppStrings::Get("NOT_LOADED"));
+    restaurant_Logo->sprite = user.inviterRestaurantLogo ? user.inviterRestaurantLogo : LogoPlaceholder();
+}
+
+void AccountController::_ShowScores(const User& user) {
+    message->SetActive(!user.hasRatings());
+    scores->SetActive(user.hasRatings());
+    score_Taste->text = ScoreMarkup(FormatNumber(user.tasteScore, false));
+    score_Portion->text = ScoreMarkup(FormatNumber(user.portionScore, false));
+    score_Rewards->text = ScoreMarkup(FormatNumber(user.rewardsSpent, true));
+}
+
+Routine AccountController::_RunDeleteFinalise() {
+    using enum ViewControllerExtension::Deletion;
+    const InputLock lock;
+    co_await Root().Uncreate(Begun);
+    BackendCall call;
+    co_await call.RunQuietly(&FirebaseController::Delete);
+    ShowToast(call.failed() ? call.text() : AppStrings::Get("DELETE_COMPLETE"));
+    co_await Root().Uncreate(call.failed() ? Failed : Done);
+}
