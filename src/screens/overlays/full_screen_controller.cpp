@@ -2,6 +2,8 @@
 
 #include "screens/overlays/comments_panel.h"
 #include "screens/overlays/order_panel.h"
+#include "screens/overlays/qr_code_panel.h"
+#include "screens/overlays/rating_panel.h"
 #include "screens/overlays/text_field_panel.h"
 
 void FullScreenController::ShowTextField(const QString& original, const QString& title, const Font& font, Color color,
@@ -13,9 +15,14 @@ void FullScreenController::ShowComments(const QString& foodCode, Ref<Animation> 
     _panel<CommentsPanel>().Show(foodCode, animation);
 }
 
-void FullScreenController::ShowQRCode() {}
+void FullScreenController::ShowQRCode() {
+    _panel<QRCodePanel>().Show();
+}
 
-void FullScreenController::ShowRating(const QString&, Ref<SceneObject>, const QString&) {}
+void FullScreenController::ShowRating(const QString& orderCode, Ref<SceneObject> originObject,
+                                      const QString& originData) {
+    _panel<RatingPanel>().Show(orderCode, originObject, originData);
+}
 
 void FullScreenController::ShowOrder(const QString& orderCode) {
     _panel<OrderPanel>().Show(orderCode);

@@ -11,9 +11,7 @@ void FullScreenPanel::ForceRun() {
 
 Routine FullScreenPanel::_Show(BackKey backKey) {
     const InputLock lock;
-    BackButtonController::Unqueue(_backButtonCode);
-    if (backKey == BackKey::Closes)
-        _backButtonCode = BackButtonController::Queue(this, [this] { Run(); });
+    _TakeBackKey(backKey);
     object().MoveToFront();
     co_await Seconds(view->SetActive(true));
 }
@@ -22,6 +20,16 @@ Routine FullScreenPanel::_Hide() {
     const InputLock lock;
     BackButtonController::Unqueue(_backButtonCode);
     co_await Seconds(view->SetActive(false));
+}
+
+void FullScreenPanel::_TakeBackKey(BackKey backKey) {
+    BackButtonController::Unqueue(_backButtonCode);
+    _backButtonCode = BackButtonController::Queue(this, [this, backKey] {
+        if (backKey == BackKey::Closes)
+            Run();
+        else
+            _TakeBackKey(backKey);
+    });
 }
 
 void AddPanelView(FullScreenPanel& panel, Piece view) {

@@ -18,6 +18,8 @@ protected:
     /// Brings the view in over every other panel. Input is blocked meanwhile, as it is during `_Hide`.
     Routine _Show(BackKey backKey = BackKey::Closes);
     Routine _Hide();
+    /// The key never reaches a screen behind the panel, even when it is ignored.
+    void _TakeBackKey(BackKey backKey);
     /// What `ForceRun` runs. An override awaits `_Hide`.
     virtual Routine _Close() { return _Hide(); }
 

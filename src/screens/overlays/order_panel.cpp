@@ -39,7 +39,7 @@ void OrderPanel::Show(const QString& orderCode) {
 }
 
 void OrderPanel::RunAction() {
-    if (!InteractibilityController::AllowInput() || !_order() || Root().CheckRating(object(), "FullScreenController"))
+    if (!InteractibilityController::AllowInput() || !_order() || Root().CheckRating(object(), RatingOrigin))
         return;
     if (_order()->orderStatus == OrderStatus::COMMUNICATING)
         _AskToSet("CANCEL_ORDER", OrderStatus::CANCELLED_BY_USER);

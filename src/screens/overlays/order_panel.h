@@ -8,6 +8,9 @@ class Receipt;
 /// The receipt of a placed order. It follows the order's status while it is open.
 class OrderPanel final : public FullScreenPanel {
 public:
+    /// The name under which the rating form takes `RunAction` up again.
+    static constexpr auto RatingOrigin = "FullScreenController";
+
     Ref<Receipt> receipt;
     Ref<SimpleButtonController> call; ///< on the restaurant's line
     Ref<SceneObject> complain;

@@ -5,6 +5,8 @@
 #include "screens/overlays/comments_panel.h"
 #include "screens/overlays/full_screen_controller.h"
 #include "screens/overlays/order_panel.h"
+#include "screens/overlays/qr_code_panel.h"
+#include "screens/overlays/rating_panel.h"
 #include "screens/overlays/text_field_panel.h"
 
 namespace {
@@ -15,6 +17,8 @@ void BuildFullScreen(SceneObject& object) {
     object.AddChild("Order", BuildOrderPanel);
     object.AddChild("Comments", BuildCommentsPanel);
     object.AddChild("CommentEditor", BuildCommentEditorPanel);
+    object.AddChild("QRCode", BuildQRCodePanel);
+    object.AddChild("Rating", BuildRatingPanel);
 }
 
 } // namespace

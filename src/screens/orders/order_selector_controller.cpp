@@ -1,0 +1,124 @@
+#include "screens/orders/order_selector_controller.h"
+
+#include "screens/tab_ornament.h"
+#include "shell/shell.h"
+#include "widgets/widgets.h"
+
+namespace {
+
+constexpr float RowHeight = 190;
+constexpr float BarHeight = 14;
+constexpr float StatusSize = 22;
+constexpr float AddressWidth = 110;
+/// The bar moves in so many steps, so that it is not painted anew in every frame.
+constexpr double BarSteps = 1000;
+
+/// An order known only by its summary has no times yet.
+bool HasEstimate(const Order& order) {
+    return order.isCurrent() && order.orderStatus != OrderStatus::COMMUNICATING && order.millis >= 0;
+}
+
+QString StatusText(const Order& order) {
+    const QString readable = CultureInfo_EN.toUpper(OrderStatusToReadable(order.orderStatus));
+    if (!HasEstimate(order))
+        return readable;
+    const QString arrival = QDateTime::fromMSecsSinceEpoch(qint64(order.estimatedArrival())).toString("HH:mm");
+    return "<size=20>" + AppStrings::Get("ETA") + " : " + arrival + "</size>\n" + readable;
+}
+
+float Progress(const Order& order, double now) {
+    if (!HasEstimate(order) || order.estimatedArrival() <= order.millis)
+        return 0;
+    const double passed = (now - order.millis) / (order.estimatedArrival() - order.millis);
+    return float(std::round(std::clamp(passed, 0.0, 1.0) * BarSteps) / BarSteps);
+}
+
+} // namespace
+
+void OrderSelectorController::SetSelf(const QString& data) {
+    _code = data;
+    const Order& order = *_order();
+    _isLive = order.isCurrent();
+    const Color colour = order.restaurant.color(Root().restaurants);
+    background->color = colour;
+    receiptCode->text = " · " + order.code;
+    restaurant->text = CultureInfo_EN.toUpper(order.restaurant.name);
+    // A summary knows its address by the code alone.
+    const Address* destination = FindByCode(Root().addresses(), order.address.code);
+    address->text = CultureInfo_EN.toUpper(order.isMini && destination ? destination->name : order.address.name);
+    SetTextColours(colour, {receiptCode, status, restaurant, address});
+    // Gold would be lost on a light row.
+    filler->color = ContrastColour(colour) == White ? color::Gold : color::Ink;
+    _ShowProgress(order);
+    ShowLogo(*logo, order.restaurant.code);
+}
+
+void OrderSelectorController::Run() {
+    if (InteractibilityController::AllowInput() && _order())
+        StartRoutine(_Run());
+}
+
+void OrderSelectorController::OnLateUpdate() {
+    if (!_isLive || NavBarController::Instance->code() != OrdersTab)
+        return;
+    if (const Order* order = _order())
+        _ShowProgress(*order);
+}
+
+const Order* OrderSelectorController::_order() const {
+    return FindByCode(Root().orders(), _code);
+}
+
+void OrderSelectorController::_ShowProgress(const Order& order) {
+    status->text = StatusText(order);
+    filler->fillAmount = Progress(order, Firebase().now());
+    extra->SetActive(order.isCurrent());
+}
+
+Routine OrderSelectorController::_Run() {
+    const InputLock lock;
+    if (_order()->isMini) {
+        BackendCall call;
+        co_await call.Run(&FirebaseController::GetOrder, _order()->restaurant.code, _code);
+        if (call.failed())
+            co_return;
+    }
+    Root().fullScreenController->ShowOrder(_code);
+}
+
+void BuildOrderSelector(SceneObject& object) {
+    auto& row = object.Add<OrderSelectorController>();
+    const Typeface mono = style::Receipt.Sized(style::Caption.size);
+    // As large as the row, so that it has the row's corners; only its foot shows.
+    Piece bar = Stack({Piece("Filler")
+                           .Fill(color::Gold, corner::Card)
+                           .Height(RowHeight)
+                           .Dock(Align::Stretch, Align::End)
+                           .Keep(row.filler)})
+                    .Height(BarHeight)
+                    .Clipped()
+                    .Dock(Align::Stretch, Align::End);
+
+    Row({
+            Stack({bar, TabShine(OrdersTab, corner::Card, color::Paper)}).Inset({}).Keep(row.extra),
+            LogoDisc().Keep(row.logo),
+            Column({
+                       Label({}, style::Strong).Lines(2, style::Small.size).Keep(row.restaurant),
+                       Row({
+                           Label({}, mono).Lines(1).MaxWidth(AddressWidth).Keep(row.address),
+                           Label({}, mono).Lines(1).Keep(row.receiptCode),
+                       }),
+                   })
+                .Spacing(space::Tiny)
+                .Flexible(),
+            Label({}, style::Section.Sized(StatusSize)).Rich().Aligned(Align::End).Keep(row.status),
+        })
+        .Height(RowHeight)
+        .Spacing(space::List)
+        .Padding(space::List, 0)
+        .Fill(color::Gray, corner::Card)
+        .Keep(row.background)
+        .OnPress(row, &OrderSelectorController::Run)
+        .Shading()
+        .Onto(object);
+}

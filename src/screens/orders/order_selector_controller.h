@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/order.h"
+#include "orvane/orvane.h"
+
+/// One row of the orders tab. Its data is the order's code. The row of an order in progress keeps up with it.
+class OrderSelectorController final : public InstantiateController {
+public:
+    Ref<Image> background;
+    Ref<Text> receiptCode;
+    Ref<Text> status;
+    Ref<Text> restaurant;
+    Ref<Text> address;
+    Ref<Image> logo;
+    /// How much of the time until the estimated arrival has passed.
+    Ref<Image> filler;
+    Ref<SceneObject> extra;
+
+    void SetSelf(const QString& data) override;
+    /// Opens the order's sheet.
+    void Run();
+
+private:
+    void OnLateUpdate() override;
+
+    const Order* _order() const;
+    void _ShowProgress(const Order& order);
+    Routine _Run();
+
+    QString _code;
+    bool _isLive = false;
+};
+
+void BuildOrderSelector(SceneObject& object);
