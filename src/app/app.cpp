@@ -1,12 +1,13 @@
 #include "app/app.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/layout_groups.h"
-#include "engine/ui/text.h"
+#include "app/main_scene.h"
+#include "local_backend/demo/demo_catalogue.h"
+
+#include <QDir>
+#include <QTemporaryFile>
 
 #include <algorithm>
-
-using namespace engine;
+#include <stdexcept>
 
 namespace {
 
@@ -14,7 +15,14 @@ namespace {
 constexpr double SquattestShape = 16.0 / 9;
 constexpr double TallestShape = 2.4;
 
+void PrepareDataFolder(const QString& folder) {
+    if (!QDir().mkpath(folder) || !QTemporaryFile(folder + "/probe").open())
+        throw std::runtime_error(
+            QString("cannot write in the data folder \"%1\"; choose another with --data").arg(folder).toStdString());
+}
+
 platform::DeviceProfile Profile(const Options& options) {
+    PrepareDataFolder(options.dataFolder);
     platform::DeviceProfile profile = platform::DesktopProfile(options.dataFolder);
     const int width = options.windowSize.width();
     profile.screen = {width,
@@ -22,26 +30,18 @@ platform::DeviceProfile Profile(const Options& options) {
     return profile;
 }
 
-void BuildSplash(SceneObject& splash) {
-    splash.Add<Image>().color = Color::Rgb(0xF5A800);
-    splash.Add<VerticalLayoutGroup>().justify = Align::Centre;
-    const auto addLine = [&](const QString& words, float size, Font::Weight weight) {
-        Text& text = splash.AddChild("Line").Add<Text>();
-        text.isRich = true;
-        text.text = words;
-        text.font = {.weight = weight};
-        text.fontSize = size;
-        text.color = Color::Rgb(0x1F1A17);
-        text.align = Align::Centre;
-    };
-    addLine("tavrin<color=#D3212D>.</color>", 140, Font::Weight::Heavy);
-    addLine("Mahallenin lezzetleri kapında.", 34, Font::Weight::SemiBold);
+std::unique_ptr<local_backend::Server> StartLocalBackend(const Options& options) {
+    if (options.backend)
+        return nullptr;
+    return std::make_unique<local_backend::Server>(
+        local_backend::Options{.dataFolder = options.dataFolder + "/backend"}, local_backend::DemoCatalogue);
 }
 
 } // namespace
 
 App::App(const Options& options)
-    : _device(Profile(options), _clock, _transport, _system), _scene(_device),
-      _window(_scene, "Tavrin", options.windowSize) {
-    _scene.canvas().AddChild("Splash", BuildSplash);
+    : _device(Profile(options), _clock, _transport, _system), _server(StartLocalBackend(options)),
+      _client(_device, _server ? cloud::BackendSettings::FromJson(_server->settingsFile()).value() : *options.backend),
+      _scene(_device), _window(_scene, "Tavrin", options.windowSize) {
+    _scene.canvas().AddChild("App", [this](engine::SceneObject& object) { BuildMainScene(object, _client); });
 }

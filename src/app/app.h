@@ -1,14 +1,19 @@
 #pragma once
 
 #include "app/options.h"
+#include "cloud/client.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
+#include "local_backend/server.h"
 #include "platform/device.h"
 #include "platform/network_transport.h"
 
-/// One run of the program: the real device, the scene on it, and the window that shows it.
+#include <memory>
+
+/// One run of the program: the real device, the backend, the scene, and the window that shows it.
 class App {
 public:
+    /// Throws std::runtime_error, with a line fit to show, when the data folder or the local backend cannot be used.
     explicit App(const Options& options);
 
     void Run() { _window.Run(); }
@@ -18,6 +23,8 @@ private:
     platform::NetworkTransport _transport;
     platform::DesktopSystem _system;
     platform::Device _device;
+    std::unique_ptr<local_backend::Server> _server; ///< none when the options name another backend
+    cloud::Client _client;
     engine::Scene _scene;
     engine::Window _window;
 };

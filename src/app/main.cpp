@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -24,7 +25,12 @@ int Run(const Options& options, char** argv) {
     const QGuiApplication application(nameOnly, argv);
     qInstallMessageHandler(usual);
 
-    App(options).Run();
+    try {
+        App(options).Run();
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "tavrin: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 

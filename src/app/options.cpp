@@ -30,7 +30,11 @@ bool TakeSize(Options& options, const QString& value) {
 }
 
 bool TakeBackend(Options& options, const QString& value) {
-    options.backendFile = value;
+    const auto settings = cloud::BackendSettings::Load(value);
+    if (settings.isFaulted())
+        options.fault = settings.fault().message;
+    else
+        options.backend = settings.value();
     return IsReadableFile(value);
 }
 
@@ -76,6 +80,8 @@ Options Options::Parse(const QStringList& arguments) {
             return Refusal(QString("%1 needs %2").arg(name, option->needs));
         if (!option->take(options, value))
             return Refusal(QString("%1 needs %2, not \"%3\"").arg(name, option->needs, value));
+        if (!options.fault.isEmpty())
+            return Refusal(options.fault);
     }
     return options;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "cloud/backend_settings.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 /// What the command line asks for.
 struct Options {
@@ -19,6 +23,6 @@ struct Options {
 
     QString dataFolder;
     QSize windowSize{450, 900};
-    QString backendFile; ///< empty for the local backend
-    QString camera;      ///< `DeviceCamera`, a picture file, or empty for the default
+    std::optional<cloud::BackendSettings> backend; ///< none for the local one
+    QString camera;                                ///< `DeviceCamera`, a picture file, or empty for the default
 };

@@ -1,7 +1,7 @@
 #include "shell/loader.h"
 
 void LoaderController::Suspend(bool isSuspended) {
-    _isSuspended = isSuspended;
+    _suspended = isSuspended ? _holders : 0;
     _Count(0);
 }
 
@@ -17,4 +17,8 @@ Loading::Loading() {
 void Loading::Release() {
     if (const auto loader = std::exchange(_loader, nullptr))
         loader->_Count(-1);
+}
+
+Routine HoldLoaderFrom(double start) {
+    return Until([start] { return Scene::Current().time() - start >= 1; });
 }

@@ -7,8 +7,8 @@ class LoaderController final : public Component {
 public:
     static inline Ref<LoaderController> Instance;
 
-    bool isShown() const { return _holders > 0 && !_isSuspended; }
-    /// Keeps it away, whoever holds it: in the middle of a load the app waits for the user, or has given up.
+    bool isShown() const { return _holders > _suspended; }
+    /// Disregards those who hold it now, while the app waits for the user in the middle of a load.
     void Suspend(bool isSuspended);
 
 private:
@@ -18,7 +18,7 @@ private:
     void _Count(int holders);
 
     int _holders = 0;
-    bool _isSuspended = false;
+    int _suspended = 0;
 };
 
 /// Shows the loader for as long as it lives.
@@ -34,3 +34,6 @@ public:
 private:
     Ref<LoaderController> _loader = LoaderController::Instance;
 };
+
+/// Lasts until a second after the engine time `start`, so that the loader does not merely flash.
+Routine HoldLoaderFrom(double start);

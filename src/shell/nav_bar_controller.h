@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orvane/orvane.h"
+#include "widgets/theme.h"
 
 inline constexpr int HomeTab = 0;
 inline constexpr int OrdersTab = 1;
@@ -11,7 +11,7 @@ inline constexpr int AccountTab = 3;
 class NavBarController final : public Component {
 public:
     /// The bar covers this much of the bottom of every page.
-    static constexpr float Height = 130;
+    static constexpr float Height = dimen::NavBar;
     /// The highlight's place for each tab, from the bar's middle.
     static constexpr std::array<float, 4> Places{-280, -95, 95, 280};
 
@@ -28,6 +28,7 @@ public:
     void Run(int code);
     /// Without a registered, verified user the account tab opens the credentials instead.
     void ForceRun(int code);
+    void MoveHighlight(float x) const;
 
 private:
     void OnCreated() override { Instance = this; }

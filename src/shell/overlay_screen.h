@@ -34,6 +34,7 @@ private:
     QString _clip;
     BackKey _backKey;
     QString _backButtonCode;
+    bool _isOpen = false;
 };
 
 /// An overlay that is a bottom sheet, and moves by the clip "OverlayMove" unless it was swiped away.

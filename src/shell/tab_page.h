@@ -7,7 +7,7 @@
 class TabPage : public Component {
 public:
     /// While it rebuilds.
-    bool isBusy() const { return bool(_rebuild); }
+    bool isBusy() const { return _isBusy; }
 
     /// Shows or hides the content. A rebuild that fell due while it was hidden runs when it shows again.
     void OnToggle(bool value);
@@ -33,6 +33,6 @@ private:
 
     int _code;
     bool _isDue = false;
-    RoutineHandle _rebuild;
+    bool _isBusy = false;
     std::optional<QString> _lastValue;
 };

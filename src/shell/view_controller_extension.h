@@ -2,6 +2,7 @@
 
 #include "model/app_state.h"
 #include "orvane/orvane.h"
+#include "shell/loader.h"
 #include "shell/screens.h"
 
 class OverlayScreen;
@@ -19,6 +20,9 @@ public:
         void Refresh() const { camera->isOn = container().childCount() > 0; }
     };
 
+    /// The pickers share the menu's level.
+    enum { BackdropLevel, MenuLevel, FoodLevel, TopLevel, LevelCount };
+
     /// The stages of an account's deletion.
     enum class Deletion { Begun, Failed, Done };
 
@@ -28,7 +32,7 @@ public:
 
     // Set by the scene.
     QString version;
-    std::array<Level, 4> levels;         ///< the backdrop; the pickers and the menu; the food; what covers them all
+    std::array<Level, LevelCount> levels;
     std::vector<Ref<CanvasGroup>> pages; ///< by tab
     Ref<Animation> mainAnimation;
     Ref<Animation> navBarAnimation;
@@ -64,8 +68,8 @@ public:
     // Start-up.
     void Updater() const;
     /// Opens the pager over the gateway's announcements.
-    void ShowNotifications();
-    /// The restaurants are those of the active address. After a failed load there are none, and they are not.
+    void ShowNotifications() const;
+    /// Whether `restaurants` is the list of the active address. After a failed load it is empty instead.
     bool isNeighbourhoodLoaded() const;
 
     // Navigation.
@@ -116,7 +120,66 @@ private:
     void OnCreated() override { Instance = this; }
     void OnLateUpdate() override;
 
+    // startup.cpp
     Routine Create() override;
+    Routine _LoadAppState();
+    void _PlaceScreens();
+    bool _CheckService();
+    int _Version() const;
+    void _NoteVersion() const;
+    Routine _LoadCustomBanner();
+    template <class Operation, class... Arguments>
+    Routine _Load(Operation operation, Arguments... arguments);
+    Routine _LoadUser();
+    Routine _LoadUserData();
+    Routine _LoadPlaces(QString path);
+    Routine _LoadHome();
+    Routine _LoadRestaurants();
+    Routine _CorrectAddress();
+    bool _CheckWrong(const QString& textCode);
+    bool _CheckFatallyWrong() { return _CheckWrong("FATALLY_WRONG"); }
+    bool _CheckHorriblyWrong() { return _CheckWrong("HORRIBLY_WRONG"); }
+
+    // navigation.cpp
+    Ref<OverlayScreen> _Make(const QString& name, const QString& data, int level);
+    Routine _Show(Ref<OverlayScreen> screen, int level);
+    void _Cover(Ref<OverlayScreen>& screen, const QString& name, const QString& data = {});
+    Routine _Close(Ref<OverlayScreen> screen, bool showsBasket);
+    Routine _Push(QString path);
+    Routine _Pop(bool toRoot);
+    Routine _PopPickers(int count);
+    Routine _Blur();
+    Routine _Unblur();
+    void _Toggle(bool value) const;
+    void _ToggleUnselectedOff() const;
+    Routine _SlideMainView(bool isIn);
+    Routine _SlideNavBar();
+    Routine _ForceToOrders();
+    Routine _NewAddress();
+    Routine _ChangeTempAddress();
+    Routine _ChangeAddress(QString code, bool isTemp);
+    Routine _Reload();
+    Routine _OnCredentialsComplete();
+
+    // ordering.cpp
+    bool _CheckRestaurantWrong(const QString& code);
+    Routine _LoadRestaurant(QString code, std::optional<Basket> newBasket = {});
+    Routine _LoadFood(QString foodCode, QString lineCode);
+    void _LeaveBasket() const;
+    void _FormatBasket();
+    Routine _WaitForBasket();
+    QString _CheckoutRefusal() const;
+    Routine _CompleteBasket();
+    bool _CheckPreviousBasket();
+    bool _CheckCurrentOrder();
+    void _Follow(const Order* followed);
+
+    std::vector<Ref<TabPage>> _tabPages;
+    std::vector<Ref<GameObjectController>> _navs; ///< the pickers of `paths`
+    int _loadErrors = 0;                          ///< since the last check
+    bool _isOnCredentialsComplete = false;        ///< a menu closes for a change of address, not for the main view
+    bool _isMainViewIn = true;
+    std::optional<Loading> _deleting;
 };
 
 /// Throws once the account has been deleted.

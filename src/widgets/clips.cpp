@@ -38,3 +38,7 @@ ConstantAnimator& AddLoop(SceneObject& object, std::vector<Track> tracks) {
     AddClip(object, animator.animationName, std::move(tracks));
     return animator;
 }
+
+float PlayClip(Animation& animation, const QString& name, bool isForwards) {
+    return isForwards ? AnimationHelper::Play(animation, name) : AnimationHelper::PlayBackwards(animation, name);
+}

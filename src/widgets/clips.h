@@ -18,3 +18,6 @@ ProceduralAnimator& AddSwitch(SceneObject& object, std::vector<Track> tracks);
 GameObjectController& AddShowHide(SceneObject& object, std::vector<Track> tracks);
 /// A clip that repeats for as long as the object is active.
 ConstantAnimator& AddLoop(SceneObject& object, std::vector<Track> tracks);
+
+/// Plays the clip from its start, or backwards from its end, and returns how long that takes.
+float PlayClip(Animation& animation, const QString& name, bool isForwards);

@@ -1,19 +1,30 @@
 #include "app/options.h"
+#include "cloud/example_settings.h"
 #include "support/printers.h"
 
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
-TEST(OptionsTest, TakesValuesInBothForms) {
+namespace {
+
+Options ParseWithBackend(QStringList arguments, const codec::Json& settings) {
     QTemporaryFile file;
-    ASSERT_TRUE(file.open());
+    EXPECT_TRUE(file.open());
+    file.write(codec::JsonText(settings).toUtf8());
+    file.close();
+    return Options::Parse(arguments << "--backend" << file.fileName());
+}
+
+} // namespace
+
+TEST(OptionsTest, TakesValuesInBothForms) {
     const Options options =
-        Options::Parse({"--data=a=b", "--size", "360x780", "--backend", file.fileName(), "--camera", "device"});
+        ParseWithBackend({"--data=a=b", "--size", "360x780", "--camera", "device"}, ExampleSettings());
 
     EXPECT_EQ(options.action, Options::Action::Run);
     EXPECT_EQ(options.dataFolder, "a=b");
     EXPECT_EQ(options.windowSize, QSize(360, 780));
-    EXPECT_EQ(options.backendFile, file.fileName());
+    EXPECT_EQ(options.backend.value().projectId, "demo");
     EXPECT_EQ(options.camera, "device");
 
     EXPECT_TRUE(Options::Parse({}).dataFolder.endsWith("/tavrin"));
@@ -42,4 +53,12 @@ TEST(OptionsTest, RefusesAWrongOptionInOneLineThatNamesIt) {
         EXPECT_TRUE(options.fault.contains(arguments[0]));
         EXPECT_FALSE(options.fault.contains('\n'));
     }
+}
+
+TEST(OptionsTest, RefusesABackendFileByTheKeyAtFault) {
+    codec::Json settings = ExampleSettings();
+    settings.erase("apiKey");
+    const Options options = ParseWithBackend({}, settings);
+    EXPECT_EQ(options.action, Options::Action::Refuse);
+    EXPECT_TRUE(options.fault.contains("apiKey"));
 }

@@ -1,0 +1,163 @@
+#include "app/main_scene.h"
+
+#include "app/stand_ins.h"
+#include "gateway/www_controller.h"
+#include "orvane/services.h"
+#include "screens/templates.h"
+#include "shell/shell.h"
+#include "shell/templates.h"
+#include "widgets/widgets.h"
+
+namespace {
+
+using View = ViewControllerExtension;
+
+constexpr float WordmarkTop = 300;
+constexpr float BannerHeight = 300;
+constexpr float LockedIconSide = 160;
+
+Piece Slot(const QString& name) {
+    return Piece(name + "Slot").Do([=](SceneObject& slot) { slot.Add<ScreenSlot>("Prefabs/Scene/" + name); });
+}
+
+Piece Page(View& root, const QString& name) {
+    return Slot(name).With<CanvasGroup>([&root](CanvasGroup& page) {
+        page.SetShown(root.pages.empty());
+        root.pages.emplace_back(page);
+    });
+}
+
+Piece Level(View& root, int level) {
+    return Piece(QString("Level%1").arg(level))
+        .With<Layer>([](Layer& layer) { layer.isOn = false; })
+        .Keep(root.levels.at(level).camera);
+}
+
+Piece Splash(View& root) {
+    return Stack({
+                     Wordmark(Align::Centre).Dock(Align::Stretch, Align::Start, {.top = WordmarkTop}),
+                     Picture({}, corner::Card)
+                         .Named("CustomBanner")
+                         .Height(BannerHeight)
+                         .Dock(Align::Stretch, Align::End, {space::Text, 0, space::Text, dimen::NavBar})
+                         .Keep(root.banner)
+                         .Hidden(),
+                     Label({}, style::Small)
+                         .Dock(Align::Centre, Align::End, {.bottom = space::Large})
+                         .Keep(root.versionText),
+                 })
+        .Named("Splash");
+}
+
+Piece MainView(View& root) {
+    return Stack({
+                     Page(root, "Home"),
+                     Page(root, "Orders"),
+                     Page(root, "Rewards"),
+                     Page(root, "Account"),
+                     Slot("Courier").Hidden().Keep(root.speedController),
+                     NavBar().With<Animation>([&root](Animation& animation) { root.navBarAnimation = animation; }),
+                 })
+        .Named("MainView");
+}
+
+/// Every screen, the lowest first.
+void BuildScreens(View& root) {
+    SceneObject& object = root.object();
+    SceneObject& splash = Splash(root).Into(object);
+    SceneObject& mainView = MainView(root).Into(object);
+    Stack({
+              Level(root, View::BackdropLevel),
+              Level(root, View::MenuLevel),
+              Slot("Basket"),
+              Level(root, View::FoodLevel),
+              Level(root, View::TopLevel),
+              Slot("FullScreen"),
+              Slot("Coin"),
+              Piece("Effects").Keep(root.effectsContainer),
+              Piece("Notifications").Keep(root.notificationsContainer),
+              Piece("Interceptor")
+                  .With<Button>([&root](Button& button) { button.onClick.Add([&root] { root.Intercept(); }); })
+                  .Keep(root.interceptor),
+          })
+        .Onto(object);
+
+    const Curve gone{{0, 1}, {motion::Overlay, 0}};
+    AddClip(object, "AppLaunchAlt", {RiseIn(mainView)});
+    root.mainAnimation =
+        AddClip(object, "AppLaunch", {Fade(splash, gone), Activate(splash, gone), RiseIn(mainView, motion::Launch)});
+}
+
+void ShowByFading(SceneObject& object) {
+    AddShowHide(object, {FadeIn(object)});
+}
+
+Piece Updater(View& root) {
+    return Column({
+                      Label("Tavrin'in yeni sürümü hazır.", style::CardTitle).Aligned(Align::Centre),
+                      MainButton("Güncelle")
+                          .With<SimpleButtonController>(
+                              [](auto& button) { button.ignoreInteractibilityController = true; })
+                          .OnPress([&root] { root.Updater(); }),
+                  })
+        .Named("Updater")
+        .Spacing(space::Text)
+        .Padding(Insets::All(space::Text))
+        .Fill(color::Paper, corner::Sheet)
+        .Dock(Align::Stretch, Align::Centre, Insets::All(space::Text))
+        .Do(ShowByFading)
+        .Keep(root.updater)
+        .Hidden();
+}
+
+Piece Locker(View& root) {
+    return Column({
+                      Icon("lock", color::Gold, LockedIconSide),
+                      Label("Hoşça kalın", style::PageTitle.In(color::Paper)).Aligned(Align::Centre),
+                      Label("Uygulamayı yeniden açarak baştan başlayabilirsiniz.", style::Body.In(color::Paper))
+                          .Aligned(Align::Centre),
+                  })
+        .Named("Locker")
+        .Across(Align::Centre)
+        .Spacing(space::List)
+        .Dock(Align::Stretch, Align::Centre, Insets::All(space::Large))
+        .Do(ShowByFading)
+        .Keep(root.locker)
+        .Hidden();
+}
+
+/// The calls that go up the floors.
+void BindEvents(SceneObject& scene, View& root, FirebaseController& gateway) {
+    NavBarController& navBar = *scene.GetInChildren<NavBarController>();
+    const auto rebuildPages = [&navBar] { navBar.OnNavBar.Invoke(); };
+    navBar.OnNavBar.Add(&root, &View::OnNavBar);
+    gateway.OnRewardsChanged.Add(navBar, rebuildPages);
+    gateway.OnRewardsSpentChanged.Add(navBar, rebuildPages);
+    gateway.OnStarsRose.Add(root, [&root](const QString& code) { root.coinController->Enable(code); });
+    gateway.OnAnnouncementsDue.Add(root, [&root] { root.ShowNotifications(); });
+    for (const Ref<NotificationController>& toast : scene.GetAllInChildren<NotificationController>())
+        toast->OnRestore.Add(&root, &View::SelectBasket);
+}
+
+} // namespace
+
+void BuildMainScene(SceneObject& object, cloud::Client& client) {
+    Resources& resources = Scene::Current().resources;
+    AddStandIns(resources);
+    AddShellTemplates(resources);
+    AddScreenTemplates(resources);
+
+    SceneObject& services = AddServices(object, ColorTable());
+    SceneObject& background = Piece("Background").Fill(color::DarkGold).Into(object);
+    auto& root = object.AddChild("RootView").Add<View>();
+    root.version = TAVRIN_VERSION;
+    root.background = background.Get<Image>();
+    BuildScreens(root);
+    Stack({Updater(root), Locker(root), Loader(), Toasts()}).Onto(object);
+
+    auto& gateway = services.Add<FirebaseController>(client, root);
+    services.Add<WWWController>().logoPlaceholder = LogoPlaceholder();
+    services.Add<BackButtonController>();
+    services.Add<HapticController>();
+    BindEvents(object, root, gateway);
+}

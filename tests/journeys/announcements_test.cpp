@@ -1,0 +1,45 @@
+#include "app_support/app_phone.h"
+
+#include <gtest/gtest.h>
+
+TEST(Announcements, ArePagedThroughUntilTheBackendKnowsThatTheyWereSeen) {
+    AppPhone phone;
+    phone.SignIn({.hasSeenAnnouncements = false});
+    phone.Open();
+    EXPECT_TRUE(phone.Sees("Duyurular (1/2)"));
+    EXPECT_TRUE(phone.Sees("Hoş geldiniz\nMahallenizin restoranları kapınızda."));
+    phone.Screenshot("announcement");
+
+    phone.Tap("Previous");
+    phone.PressBack();
+    phone.Tap("Sonraki");
+    phone.WaitFor("Duyurular (2/2)");
+    phone.Tap("Previous");
+    phone.WaitFor("Hoş geldiniz");
+    phone.Tap("Sonraki");
+
+    phone.backend.Inject("commit users/.*/secret", Mishap::Fail(), 1);
+    phone.Tap("Kapat");
+    phone.WaitForText("OOPS_ERROR");
+    EXPECT_TRUE(phone.Sees("Yıldızlarla ödeyin"));
+    phone.Tap("Kapat");
+    phone.WaitForNo("Duyurular");
+
+    phone.Restart();
+    EXPECT_FALSE(phone.Sees("Duyurular"));
+}
+
+TEST(Announcements, ASingleLongOneScrollsAndClosesAtOnce) {
+    AppPhone phone({.screen = {450, 800}});
+    phone.SignIn();
+    const codec::Json only = {{"dateTime", phone.machine.clock.epochMillis() + 1},
+                              {"title", ""},
+                              {"description", QString("Bayram boyunca açığız. ").repeated(40)}};
+    phone.backend->PutDocument("caches/notifications", {{"only", only}});
+    phone.Open();
+    EXPECT_TRUE(phone.Sees("Duyurular (1/1)"));
+    EXPECT_FALSE(phone.Sees("Previous"));
+    phone.Screenshot("announcement_long");
+    phone.Tap("Kapat");
+    phone.WaitForNo("Duyurular");
+}
