@@ -83,10 +83,6 @@ float Order::price() const {
     return TotalOf(orderItems);
 }
 
-double Order::progress(double now) const {
-    return now >= estimatedArrival() ? 1 : now <= millis ? 0 : (now - millis) / (estimatedArrival() - millis);
-}
-
 codec::Json Order::Minify() const {
     return codec::Pick(codec::ToJson(*this),
                        {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"});

@@ -78,8 +78,6 @@ struct Order {
     bool needsRating(double now) const;
     float price() const;
     double estimatedArrival() const { return millis + time + DeliveryTime; }
-    /// From 0 at `millis` to 1 at the estimated arrival.
-    double progress(double now) const;
 
     /// The summary that the order list of an address keeps.
     codec::Json Minify() const;

@@ -34,7 +34,7 @@ Piece Strip(BasketController& basket) {
 Piece Sheet(BasketController& basket) {
     Piece lines =
         Column({
-                   Column().Named("Lines").Spacing(space::Small).Keep(basket.foodsContainerMain),
+                   Column().Named("FoodLines").Spacing(space::Small).Keep(basket.foodsContainerMain),
                    Label("Değiştirmek istediğin ürüne dokun.", style::Caption.In(color::Faint)).Aligned(Align::Centre),
                })
             .Spacing(space::List)

@@ -62,7 +62,7 @@ Piece Paper(Receipt& receipt, const ReceiptLook& look) {
             // The block brings its own sizes; this one is that of its empty line.
             Label({}, style::Receipt.Sized(space::Tiny)).Rich().Keep(receipt.userInfo),
             Dashes(),
-            Column().Named("Lines").Spacing(space::Small).Keep(receipt.foodsContainer),
+            Column().Named("FoodLines").Spacing(space::Small).Keep(receipt.foodsContainer),
             Dashes(),
             Row({Label("TOPLAM", Total).Flexible(), Label({}, Total).Keep(receipt.price), Label("₺", Total)}),
             Column({Label({}, style::Receipt.Sized(style::Caption.size)).Keep(receipt.notes)})

@@ -1,5 +1,6 @@
 #include "screens/orders/order_selector_controller.h"
 
+#include "screens/orders/arrival.h"
 #include "screens/tab_ornament.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
@@ -10,27 +11,10 @@ constexpr float RowHeight = 190;
 constexpr float BarHeight = 14;
 constexpr float StatusSize = 22;
 constexpr float AddressWidth = 110;
-/// The bar moves in so many steps, so that it is not painted anew in every frame.
-constexpr double BarSteps = 1000;
-
-/// An order known only by its summary has no times yet.
-bool HasEstimate(const Order& order) {
-    return order.isCurrent() && order.orderStatus != OrderStatus::COMMUNICATING && order.millis >= 0;
-}
 
 QString StatusText(const Order& order) {
     const QString readable = CultureInfo_EN.toUpper(OrderStatusToReadable(order.orderStatus));
-    if (!HasEstimate(order))
-        return readable;
-    const QString arrival = QDateTime::fromMSecsSinceEpoch(qint64(order.estimatedArrival())).toString("HH:mm");
-    return "<size=20>" + AppStrings::Get("ETA") + " : " + arrival + "</size>\n" + readable;
-}
-
-float Progress(const Order& order, double now) {
-    if (!HasEstimate(order) || order.estimatedArrival() <= order.millis)
-        return 0;
-    const double passed = (now - order.millis) / (order.estimatedArrival() - order.millis);
-    return float(std::round(std::clamp(passed, 0.0, 1.0) * BarSteps) / BarSteps);
+    return HasEstimate(order) ? "<size=20>" + ArrivalText(order) + "</size>\n" + readable : readable;
 }
 
 } // namespace
@@ -71,7 +55,7 @@ const Order* OrderSelectorController::_order() const {
 
 void OrderSelectorController::_ShowProgress(const Order& order) {
     status->text = StatusText(order);
-    filler->fillAmount = Progress(order, Firebase().now());
+    filler->fillAmount = ArrivalProgress(order, Firebase().now());
     extra->SetActive(order.isCurrent());
 }
 

@@ -2,16 +2,14 @@
 
 #include "screens/basket/basket_order_food_controller.h"
 #include "screens/basket/receipt.h"
+#include "screens/orders/arrival.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int ComplaintLimit = 500;
 constexpr float WaitingAlpha = 0.5f;
-/// The bar moves in steps, so that the screen is not painted anew in every frame of the wait.
-constexpr double FillSteps = 500;
 
 /// The digits and a leading plus: all that may reach the dialer.
 QString Dialled(const QString& landline) {
@@ -117,16 +115,15 @@ void OrderPanel::_Print(const Order& order) {
 
 void OrderPanel::_Follow(const Order& order) {
     const double now = Firebase().now();
-    const double arrival = order.estimatedArrival();
     const bool isOnItsWay = order.isCurrent() && order.orderStatus != OrderStatus::COMMUNICATING;
-    const bool isAwaited = isOnItsWay && arrival > now;
+    const bool isAwaited = isOnItsWay && order.estimatedArrival() > now;
 
     complain->SetActive(order.isPrevious() || (isOnItsWay && !isAwaited));
-    time->object().SetActive(isOnItsWay);
-    time->text = AppStrings::Get("ETA") + " : " + QDateTime::fromMSecsSinceEpoch(qint64(arrival)).toString("HH:mm");
+    time->object().SetActive(HasEstimate(order));
+    time->text = ArrivalText(order);
     action->SetEnabled(!isAwaited);
     actionBackground->color = color::Red.WithAlpha(isAwaited ? WaitingAlpha : 1);
-    actionFill->fillAmount = isAwaited ? float(std::floor(order.progress(now) * FillSteps) / FillSteps) : 0;
+    actionFill->fillAmount = isAwaited ? ArrivalProgress(order, now) : 0;
 }
 
 // The status is settled with the question: a yes to cancelling must not complete an order that has moved on meanwhile.
