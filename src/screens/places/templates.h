@@ -1,5 +1,8 @@
 #pragma once
 
-#include "orvane/orvane.h"
+#include "widgets/piece.h"
 
 void AddPlacesTemplates(Resources& resources);
+
+/// Stands where a list of places is empty. It starts hidden.
+Piece NoPlaces();
