@@ -39,6 +39,7 @@ Piece Splash(View& root) {
                      Picture({}, corner::Card)
                          .Named("CustomBanner")
                          .Height(BannerHeight)
+                         .With<Image>([](Image& image) { image.fit = Fit::Contain; })
                          .Dock(Align::Stretch, Align::End, {space::Text, 0, space::Text, dimen::NavBar})
                          .Keep(root.banner)
                          .Hidden(),

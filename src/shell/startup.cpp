@@ -174,7 +174,7 @@ Routine ViewControllerExtension::_LoadCustomBanner() {
             co_return;
         platform::ReplaceFile(DataPath(name), www->bytes);
     }
-    ImageHelper::SetSprite(*banner, www->sprite, true);
+    banner->sprite = www->sprite;
     banner->object().SetActive(true);
 }
 

@@ -12,7 +12,7 @@ constexpr float TabWidth = 185;
 constexpr Vector2 HighlightSize{120, 60};
 constexpr float HighlightTop = 18;
 constexpr float LoaderSide = 152;
-constexpr float AnnouncementHeight = 260;
+constexpr float AnnouncementHeight = 275;
 
 struct TabLook {
     const char* name;

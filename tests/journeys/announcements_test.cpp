@@ -29,7 +29,7 @@ TEST(Announcements, ArePagedThroughUntilTheBackendKnowsThatTheyWereSeen) {
     EXPECT_FALSE(phone.Sees("Duyurular"));
 }
 
-TEST(Announcements, ASingleLongOneScrollsAndClosesAtOnce) {
+TEST(Announcements, ASingleLongOneLeavesItsButtonInReach) {
     AppPhone phone({.screen = {450, 800}});
     phone.SignIn();
     const codec::Json only = {{"dateTime", phone.machine.clock.epochMillis() + 1},

@@ -1,0 +1,165 @@
+#include "app_support/app_phone.h"
+#include "gateway/picture_paths.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void SetAppData(AppPhone& phone, const codec::Json& changes) {
+    codec::Json data = phone.backend->Document("caches/appdata").value();
+    data.update(changes);
+    phone.backend->PutDocument("caches/appdata", data);
+}
+
+QString DataPath(const AppPhone& phone, const QString& name) {
+    return phone.machine.profile.persistentDataPath + '/' + name;
+}
+
+void ExpectDeadEnd(AppPhone& phone) {
+    phone.Wait(15);
+    EXPECT_FALSE(ViewControllerExtension::IsReady);
+    EXPECT_FALSE(LoaderController::Instance->isShown());
+    EXPECT_TRUE(InteractibilityController::IsLocked());
+}
+
+void Launch(AppPhone& phone) {
+    phone.Launch();
+    phone.WaitUntil(AppStrings::IsReady, "the string table");
+}
+
+} // namespace
+
+TEST(StartUp, ANewcomerGetsFromTheSplashToTheCitiesAndLeavesNoAccountBehind) {
+    AppPhone phone;
+    phone.Launch();
+    phone.Wait(0.6);
+    EXPECT_TRUE(LoaderController::Instance->isShown());
+    EXPECT_EQ(Root().versionText->text(), "V" TAVRIN_VERSION);
+    phone.Screenshot("splash");
+
+    phone.WaitUntilIdle();
+    EXPECT_FALSE(LoaderController::Instance->isShown());
+    EXPECT_FALSE(phone.Sees("V" TAVRIN_VERSION));
+    EXPECT_FALSE(phone.Sees("Siparişler"));
+    EXPECT_EQ(Root().cities.size(), 3);
+    EXPECT_EQ(phone.backend->AccountIds().size(), 1);
+    phone.Close();
+    EXPECT_EQ(phone.backend->AccountIds().size(), 0);
+}
+
+TEST(StartUp, ALockedServiceSaysSoInItsOwnWordsOrTheApps) {
+    AppPhone phone;
+    SetAppData(phone, {{"lock", true}});
+    Launch(phone);
+    phone.WaitForText("LOCK_WRONG");
+
+    SetAppData(phone, {{"notification", "Bakımdayız, <b>saat 14:00'te</b> dönüyoruz."}});
+    phone.Launch();
+    phone.WaitFor("Bakımdayız, <b>saat 14:00'te</b> dönüyoruz.");
+    phone.Wait(0.5);
+    phone.Screenshot("service_lock");
+    ExpectDeadEnd(phone);
+    EXPECT_TRUE(phone.backend.Sent("accounts").empty());
+}
+
+TEST(StartUp, AVersionBelowTheMinimumLeadsOnlyToTheStore) {
+    AppPhone phone;
+    phone.Open();
+    const int version = phone.device().settings.GetInt("Version");
+    SetAppData(phone, {{"android", version}});
+    phone.Restart();
+    EXPECT_TRUE(ViewControllerExtension::IsReady);
+
+    SetAppData(phone, {{"android", version + 1}});
+    Launch(phone);
+    phone.WaitForText("VERSION_WRONG");
+    phone.Wait(0.5);
+    phone.Screenshot("forced_update");
+    ExpectDeadEnd(phone);
+    phone.isBusy = {};
+    phone.Tap("Güncelle");
+    EXPECT_EQ(phone.machine.system.openedUrls, QStringList{"market://details?id=" + phone.backend.settings().storeId});
+}
+
+TEST(StartUp, AnyFailedLoadEndsOnTheSplash) {
+    const struct {
+        QString request;
+        Mishap mishap;
+        bool isSignedIn;
+    } cases[] = {
+        {"get caches/notifications", Mishap::Fail(), false}, {"get caches/appdata", Mishap::Drop(), false},
+        {"accounts signUp", Mishap::Fail(0), false},         {"get caches/cities", Mishap::Garble(), false},
+        {"get users/.*/blocked", Mishap::Fail(), true},      {"get neighbourhoods/", Mishap::Fail(), true},
+    };
+    for (const auto& [request, mishap, isSignedIn] : cases) {
+        SCOPED_TRACE(request.toStdString());
+        AppPhone phone;
+        if (isSignedIn)
+            phone.SignIn();
+        phone.backend.Inject(request, mishap);
+        Launch(phone);
+        phone.WaitForText("FATALLY_WRONG");
+        phone.Wait(0.5);
+        phone.Screenshot("failed_load");
+        ExpectDeadEnd(phone);
+    }
+}
+
+TEST(StartUp, ALoginThatNoLongerWorksOrDamagedSettingsGiveAFreshStart) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.backend.Inject("accounts signInWithPassword", Mishap::Fail(400), 1);
+    phone.Open();
+    EXPECT_TRUE(Firebase().firebaseUser.value().isAnonymous);
+
+    phone.device().settings.SetString(Basket::Setting, "{\"basketItems\": 7");
+    phone.device().settings.SetString(Basket::RestaurantSetting, small::Kozbasi);
+    phone.Restart();
+    EXPECT_TRUE(Firebase().isFullComplete());
+    EXPECT_FALSE(phone.device().settings.Has(Basket::Setting));
+
+    phone.Close();
+    platform::ReplaceFile(DataPath(phone, platform::Settings::FileName), "{\"Email\": \"ayse@exa");
+    phone.Open();
+    EXPECT_TRUE(ViewControllerExtension::IsReady);
+    EXPECT_TRUE(Firebase().firebaseUser.value().isAnonymous);
+}
+
+TEST(StartUp, TheTemporaryFolderGoesOnlyWhenTheVersionHasChanged) {
+    AppPhone phone;
+    const QDir temp(DataPath(phone, "Temp"));
+    temp.mkpath("old");
+    phone.Open();
+    EXPECT_FALSE(temp.exists());
+    temp.mkpath("new");
+    phone.Restart();
+    EXPECT_TRUE(temp.exists());
+}
+
+TEST(CustomBanner, IsDownloadedOnceAndKeptOnlyWhenItIsAPicture) {
+    AppPhone phone;
+    SetAppData(phone, {{"customBanner", "yaz 2.png"}});
+    phone.backend->PutFile(CustomBannerPath("yaz 2.png"), "<html>Not found</html>");
+    phone.Open();
+    EXPECT_FALSE(Root().banner->sprite());
+    EXPECT_FALSE(QFile::exists(DataPath(phone, "yaz 2.png")));
+
+    phone.backend->PutFile(CustomBannerPath("yaz 2.png"), phone.backend->File(BannerPath(small::Kozbasi)).value());
+    phone.Restart();
+    phone.Launch();
+    phone.WaitUntil([] { return bool(Root().banner->sprite()); }, "the banner");
+    phone.Screenshot("custom_banner");
+    EXPECT_EQ(phone.backend.Sent("download Images/Sprites/Banner").size(), 2u);
+}
+
+TEST(CustomBanner, ItsNameCannotReachAnotherFile) {
+    AppPhone phone;
+    for (const QString name : {"../out.png", "in/side.png", "settings.json", "Caches.json", "HideCursor.txt", "Temp",
+                               "Images_Sprites_Restaurants_x_Logo.png"}) {
+        SetAppData(phone, {{"customBanner", name}});
+        phone.Restart();
+        EXPECT_TRUE(phone.backend.Sent("address .*Banner/").empty()) << name.toStdString();
+    }
+}
