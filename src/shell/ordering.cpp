@@ -266,7 +266,8 @@ void ViewControllerExtension::_Follow(const Order* followed) {
         return;
     orderStatus = followed->orderStatus;
     Firebase().ListenBasket(followed->restaurant.code, code);
-    if (followed->paymentMethod == PayByStars)
+    // A summary does not say how the order is paid.
+    if (followed->isMini || followed->paymentMethod == PayByStars)
         Firebase().ListenRewardsSpent();
 }
 
