@@ -39,11 +39,10 @@ Piece EdgeShadow(ScrollView& view) {
 }
 
 Piece Sheet(ScrollRectInterceptor::Sizing sizing, float top, Piece content, const SheetLook& look) {
-    const Color handle = look.color == color::Paper ? color::Line : color::InkRaised;
-    Piece sheet =
-        Column({Stack({Piece("Handle").Size(HandleSize.x, HandleSize.y).Fill(handle, corner::Round).Centred()})
-                    .Named("Grip")
-                    .Height(dimen::SheetGrip)});
+    Piece grip = Piece("Grip").Height(dimen::SheetGrip);
+    if (look.hasHandle)
+        grip.Holding({Piece("Handle").Size(HandleSize.x, HandleSize.y).Fill(color::Line, corner::Round).Centred()});
+    Piece sheet = Column({grip});
     if (look.header)
         sheet.Holding({*look.header});
     sheet.Holding({Viewport(std::move(content), Axis::Vertical).Flexible()});

@@ -12,6 +12,7 @@ struct SheetLook {
     /// Stays put below the content.
     std::optional<Piece> footer;
     Color color = color::Paper;
+    bool hasHandle = true;
 };
 
 // Bottom sheets that scroll `content`, a column. Set the flags and bind the events with `With<ScrollRectInterceptor>`.

@@ -5,8 +5,8 @@
 #include "widgets/widgets.h"
 
 void BasketOrderFoodController::SetSelf(const QString& data) {
-    _primaryCode = data.section('%', 0, 0);
-    _secondaryCode = data.section('%', 1);
+    _primaryCode = isOrder ? data.section('%', 0, -2) : data;
+    _secondaryCode = isOrder ? data.section('%', -1) : QString();
 
     const OrderItem line = orderItem();
     name->text = CultureInfo_EN.toUpper(line.food.name);
@@ -17,6 +17,7 @@ void BasketOrderFoodController::SetSelf(const QString& data) {
     _List("RemovedAddedIngredient", RemovedAddedIngredientController::AddedName, CodesOf(line.addedIngredients));
     _ListCustoms(line.customs, false);
     _ListCustoms(line.customs, true);
+    detailsContainer->SetActive(detailsContainer->childCount() > 0);
 }
 
 OrderItem BasketOrderFoodController::orderItem() const {

@@ -41,7 +41,7 @@ Piece Sheet(BasketController& basket) {
             .Padding(space::List, space::Small);
     Piece footer = Column({MainButton("Siparişi tamamla").OnPress(basket, &BasketController::Create)})
                        .Padding({space::Text, space::List, space::Text, space::Text});
-    return FullSheet(lines, {.header = Strip(basket), .footer = footer, .color = color::Ink})
+    return FullSheet(lines, {.header = Strip(basket), .footer = footer, .color = color::Ink, .hasHandle = false})
         .With<ScrollRectInterceptor>([&basket](ScrollRectInterceptor& sheet) {
             sheet.startSnapped = sheet.isDismissible = sheet.isFakeDismissible = true;
             sheet.OnWelcomed.Add(&basket, &BasketController::OnWelcomed);

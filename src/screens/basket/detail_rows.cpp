@@ -6,6 +6,7 @@
 namespace {
 
 constexpr Typeface DetailFace = style::Receipt.Sized(24);
+constexpr float SpacerHeight = 2;
 constexpr int ShortestWrapped = 28;
 constexpr int LineLength = 32;
 const QString Free = "0.00";
@@ -35,7 +36,7 @@ void BuildRow(SceneObject& object) {
 
 void DetailRowController::SetSelf(const QString& data) {
     if (data.startsWith(SpacerDatum)) {
-        rect().sizeDelta = {0, space::Tiny};
+        rect().sizeDelta = {0, SpacerHeight};
         return;
     }
     const Detail detail = _Describe(object().GetInParents<BasketOrderFoodController>()->orderItem(), data);

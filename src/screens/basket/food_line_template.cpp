@@ -16,7 +16,7 @@ Piece Contents(Line& line, const Typeface& typeface) {
                       PricedRow(typeface, line.name, line.price),
                       Column().Named("Details").Spacing(RowSpacing).Keep(line.detailsContainer),
                   })
-        .Spacing(RowSpacing);
+        .Spacing(space::Tiny);
 }
 
 Piece DrawerButton(const QString& text, const QString& icon, Color ink) {

@@ -9,7 +9,9 @@ namespace {
 constexpr int NumberDigits = 5;
 constexpr Typeface Heading = style::ReceiptStrong.Sized(36);
 constexpr Typeface Total = style::ReceiptStrong.Sized(44);
+constexpr float LineSpacing = 20;
 constexpr float MethodHeight = 116;
+constexpr float UnchosenAlpha = 0.35f;
 
 QString AddressBlock(const AddressMini& address) {
     const auto printed = [](const QString& text) { return Literal(CultureInfo_EN.toUpper(text)); };
@@ -31,15 +33,19 @@ Piece Dashes() {
 }
 
 Piece Methods(Receipt& receipt, const std::function<void(int)>& onPaymentMethod) {
+    const auto addSwitch = [canChoose = bool(onPaymentMethod)](SceneObject& tile) {
+        std::vector<Track> tracks{Tint(*tile.Get<Image>(), color::Tint, color::Gold, Ramp())};
+        if (!canChoose)
+            tracks.push_back(Fade(tile, {{0, UnchosenAlpha}, {motion::Switch, 1}}));
+        AddSwitch(tile, std::move(tracks));
+    };
     const auto method = [&](int number, const QString& text, const QString& icon) {
         Piece tile = Column({Icon(icon), Label(text, style::Strong.Sized(style::Caption.size)).Aligned(Align::Centre)})
                          .Along(Align::Centre)
                          .Height(MethodHeight)
                          .Flexible()
                          .Fill(color::Tint, corner::Field)
-                         .Do([](SceneObject& object) {
-                             AddSwitch(object, {Tint(*object.Get<Image>(), color::Tint, color::Gold, Ramp())});
-                         })
+                         .Do(addSwitch)
                          .Keep(receipt.paymentMethods[number]);
         return onPaymentMethod ? tile.OnPress([=] { onPaymentMethod(number); }) : tile;
     };
@@ -62,7 +68,7 @@ Piece Paper(Receipt& receipt, const ReceiptLook& look) {
             // The block brings its own sizes; this one is that of its empty line.
             Label({}, style::Receipt.Sized(space::Tiny)).Rich().Keep(receipt.userInfo),
             Dashes(),
-            Column().Named("FoodLines").Spacing(space::Small).Keep(receipt.foodsContainer),
+            Column().Named("FoodLines").Spacing(LineSpacing).Keep(receipt.foodsContainer),
             Dashes(),
             Row({Label("TOPLAM", Total).Flexible(), Label({}, Total).Keep(receipt.price), Label("₺", Total)}),
             Column({Label({}, style::Receipt.Sized(style::Caption.size)).Keep(receipt.notes)})

@@ -95,8 +95,10 @@ void OrderPanel::_Print(const Order& order) {
         lines << line.code + '%' + order.code;
     receipt->Print(order, BasketOrderFoodController::OrderFolder + "Food", lines);
 
-    call->SetEnabled(order.isCurrent() && !Dialled(order.restaurant.landline).isEmpty());
-    if (call->isEnabled())
+    const bool canCall = order.isCurrent() && !Dialled(order.restaurant.landline).isEmpty();
+    callLine->SetEnabled(canCall);
+    callButton->SetActive(canCall);
+    if (canCall)
         receipt->restaurantInfo->text = receipt->restaurantInfo->text() + '\n' + order.restaurant.landline;
     receipt->notes->text = order.notes;
     receipt->notes->object().parent()->SetActive(!order.notes.isEmpty() && order.notes != DefaultBasketNote);

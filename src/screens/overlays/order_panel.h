@@ -12,7 +12,8 @@ public:
     static constexpr auto RatingOrigin = "FullScreenController";
 
     Ref<Receipt> receipt;
-    Ref<SimpleButtonController> call; ///< on the restaurant's line
+    Ref<SimpleButtonController> callLine; ///< the restaurant's name and number
+    Ref<SceneObject> callButton;
     Ref<SceneObject> complain;
     Ref<SceneObject> cancelled;
     Ref<Text> cancellationReason;

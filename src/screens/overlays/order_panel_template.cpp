@@ -32,11 +32,17 @@ Piece ActionButton(OrderPanel& panel) {
         .Keep(panel.action);
 }
 
-Piece ComplainButton(OrderPanel& panel) {
-    return PillButton("Şikâyet et", color::Ink, color::Paper, "feedback")
-        .Dock(Align::End, Align::Start, {.top = dimen::HeaderTop - SafeArea(), .right = space::Text})
-        .OnPress(panel, &OrderPanel::RunComplain)
-        .Keep(panel.complain);
+Piece Contacts(OrderPanel& panel) {
+    return Row({
+                   PillButton("Şikâyet et", color::Ink, color::Paper, "feedback")
+                       .OnPress(panel, &OrderPanel::RunComplain)
+                       .Keep(panel.complain),
+                   RoundButton("Call", "call", color::Ink, color::Paper)
+                       .OnPress(panel, &OrderPanel::RunCall)
+                       .Keep(panel.callButton),
+               })
+        .Spacing(space::Small)
+        .Dock(Align::End, Align::Start, {.top = dimen::HeaderTop - SafeArea(), .right = space::Text});
 }
 
 } // namespace
@@ -52,7 +58,7 @@ void BuildOrderPanel(SceneObject& object) {
     AddPanelView(panel, Stack({
                             ReceiptPage(*panel.receipt, look),
                             CloseButton().OnPress(panel, &OrderPanel::Run),
-                            ComplainButton(panel),
+                            Contacts(panel),
                         }));
-    Piece().OnPress(panel, &OrderPanel::RunCall).Keep(panel.call).Onto(panel.receipt->restaurantInfo->object());
+    Piece().OnPress(panel, &OrderPanel::RunCall).Keep(panel.callLine).Onto(panel.receipt->restaurantInfo->object());
 }
