@@ -37,11 +37,22 @@ std::unique_ptr<local_backend::Server> StartLocalBackend(const Options& options)
         local_backend::Options{.dataFolder = options.dataFolder + "/backend"}, local_backend::DemoCatalogue);
 }
 
+/// Empty for the machine's own camera.
+std::function<QImage()> CameraPicture(const Options& options, local_backend::Server* server) {
+    // A newcomer has no printed invitation at hand.
+    if (options.camera.isEmpty() && server)
+        return [server] { return server->InvitationPicture({local_backend::DemoInviterCode()}); };
+    if (options.camera.isEmpty() || options.camera == Options::DeviceCamera)
+        return {};
+    return [file = options.camera] { return QImage(file); };
+}
+
 } // namespace
 
 App::App(const Options& options)
     : _device(Profile(options), _clock, _transport, _system), _server(StartLocalBackend(options)),
       _client(_device, _server ? cloud::BackendSettings::FromJson(_server->settingsFile()).value() : *options.backend),
       _scene(_device), _window(_scene, "Tavrin", options.windowSize) {
+    _system.cameraPicture = CameraPicture(options, _server.get());
     _scene.canvas().AddChild("App", [this](engine::SceneObject& object) { BuildMainScene(object, _client); });
 }

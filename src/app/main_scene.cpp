@@ -52,11 +52,11 @@ Piece Splash(View& root) {
 
 Piece MainView(View& root) {
     return Stack({
+                     Slot("Courier").Hidden().Keep(root.speedController),
                      Page(root, "Home"),
                      Page(root, "Orders"),
                      Page(root, "Rewards"),
                      Page(root, "Account"),
-                     Slot("Courier").Hidden().Keep(root.speedController),
                      NavBar().With<Animation>([&root](Animation& animation) { root.navBarAnimation = animation; }),
                  })
         .Named("MainView");

@@ -96,6 +96,7 @@ The mouse is the finger, the wheel scrolls, and Escape is the back key.
   --size WxH             the window's size (default: 450x900); it shrinks to fit the screen
   --backend FILE         use the backend that FILE describes, in place of the local one
   --camera device|FILE   what the scanner sees: the machine's camera, or a picture
+                         (default: a fresh invitation, or with --backend the machine's camera)
   --version              print the version
   --help                 print this text)";
 }
