@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/piece.h"
+#include "widgets/forms.h"
 
-/// For a gold screen with a close button: a title and a lead over a white card that holds `card`.
-Piece CardPage(const QString& title, const QString& lead, std::vector<Piece> card);
+/// A page in the look of a form, with nothing to type: its card holds `rows`.
+Piece CardPage(FormLook look, std::vector<Piece> rows);
 /// One point of an explanation, beside its icon.
 Piece Point(const QString& icon, const QString& text);

@@ -14,11 +14,11 @@ constexpr float GapGrowth = 0.15f;
 
 } // namespace
 
-Piece FormPage(FormLook look, Piece card, Ref<SceneObject>& shine) {
+Piece FormPage(FormLook look, Piece card) {
     const float gap = space::List + std::max(CanvasSize().y + SafeArea() - ShortScreen, 0.f) * GapGrowth;
     Piece heading = Column({Label(look.title, style::PageTitle).Lines(1, style::SheetTitle.size), std::move(look.lead)})
                         .Padding({.left = space::Text - space::List, .bottom = space::Tiny});
-    card.Holding({Shine(corner::Sheet, color::Gold.WithAlpha(0.5f)).Keep(shine)}).Fill(color::Paper, corner::Sheet);
+    card.Fill(color::Paper, corner::Sheet);
     return Stack({
         std::move(look.button),
         Column({heading, card})
@@ -26,6 +26,11 @@ Piece FormPage(FormLook look, Piece card, Ref<SceneObject>& shine) {
             .Dock(Align::Stretch, Align::Start,
                   {space::List, dimen::HeaderTop + dimen::Tap + gap - SafeArea(), space::List, 0}),
     });
+}
+
+Piece FormPage(FormLook look, Piece card, Ref<SceneObject>& shine) {
+    card.Holding({Shine(corner::Sheet, color::Gold.WithAlpha(0.5f)).Keep(shine)});
+    return FormPage(std::move(look), std::move(card));
 }
 
 Piece FormScreen(Piece pages) {

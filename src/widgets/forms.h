@@ -9,7 +9,9 @@ struct FormLook {
     Piece lead; ///< a line under the title
 };
 
-/// A title over `card`, a padded column. `shine` sweeps over the card while it is active.
+/// A title over `card`, a padded column.
+Piece FormPage(FormLook look, Piece card);
+/// The same. `shine` sweeps over the card while it is active.
 Piece FormPage(FormLook look, Piece card, Ref<SceneObject>& shine);
 /// Covers the whole screen, and raises `pages` while the on-screen keyboard shows.
 Piece FormScreen(Piece pages);

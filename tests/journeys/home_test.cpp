@@ -30,10 +30,6 @@ AppSetup WithGenerated(int count) {
     return {.amend = [count](auto& catalogue, double now) { AddGeneratedRestaurants(catalogue, count, now); }};
 }
 
-codec::Json& Listing(local_backend::Catalogue& catalogue, const QString& restaurantCode) {
-    return catalogue.documents.at("neighbourhoods/" + small::Caferaga).at(restaurantCode.toStdString());
-}
-
 void OpenAtHome(AppPhone& phone) {
     phone.SignIn({.inviterCode = ""});
     phone.Open();

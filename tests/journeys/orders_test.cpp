@@ -141,7 +141,7 @@ TEST_F(Orders, TheListShowsOneAddressNewestFirstAndIsRebuiltOnlyWhenTheyChange) 
     MoveOrder(phone, current, CANCELLED_BY_RESTAURANT);
     phone.Tap("AddressButton");
     Rate(phone);
-    phone.Tap("İŞ");
+    phone.Tap("İş");
     phone.Locate(EmptyText);
     EXPECT_FALSE(phone.Sees(PreviousTitle) || phone.Sees(older));
 }

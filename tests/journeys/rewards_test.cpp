@@ -1,5 +1,4 @@
 #include "app_support/order_steps.h"
-#include "local_backend/paths.h"
 
 #include <gmock/gmock.h>
 
@@ -48,11 +47,8 @@ TEST(Stars, ADeliveredOrderEarnsStarsWithACoin) {
 
 TEST(Stars, TheListHasTheMostStarsFirstAndOnlyRestaurantsThatCount) {
     AppPhone phone({.amend = [](local_backend::Catalogue& catalogue, double) {
-        const auto restaurant = [&](const QString& code) -> codec::Json& {
-            return catalogue.documents[local_backend::RestaurantPath(small::Istanbul, code)];
-        };
-        restaurant(small::Nuri)["name"] = "Tarihi Fırıncı Nuri Ustanın Yeri";
-        restaurant(small::Tencere)["isActive"] = false;
+        Listing(catalogue, small::Nuri)["name"] = "Tarihi Fırıncı Nuri Ustanın Yeri";
+        Listing(catalogue, small::Tencere)["isActive"] = false;
     }});
     const QString user = phone.SignIn();
     for (const auto& [code, count] : {std::pair(small::Kozbasi, 35),

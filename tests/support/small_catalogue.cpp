@@ -126,3 +126,7 @@ void AddGeneratedRestaurants(local_backend::Catalogue& catalogue, int count, dou
 QString GeneratedRestaurantCode(int number) {
     return local_backend::RestaurantCode(GeneratedId(number), small::Istanbul);
 }
+
+codec::Json& Listing(local_backend::Catalogue& catalogue, const QString& restaurantCode) {
+    return catalogue.documents.at("neighbourhoods/" + small::Caferaga).at(restaurantCode.toStdString());
+}

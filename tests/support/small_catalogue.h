@@ -62,3 +62,6 @@ void AddGeneratedRestaurants(local_backend::Catalogue& catalogue, int count, dou
 
 /// The code of "Lokanta <number>".
 QString GeneratedRestaurantCode(int number);
+
+/// The restaurant's entry in the list of Caferağa, to be changed before the catalogue is laid in.
+codec::Json& Listing(local_backend::Catalogue& catalogue, const QString& restaurantCode);

@@ -87,7 +87,9 @@ void BuildOrderSelector(SceneObject& object) {
             Stack({bar, TabShine(OrdersTab, corner::Card, color::Paper)}).Inset({}).Keep(row.extra),
             LogoDisc().Keep(row.logo),
             Column({
-                       Label({}, style::Strong).Lines(2, style::Small.size).Keep(row.restaurant),
+                       Label({}, style::CardTitle.Sized(style::Body.size))
+                           .Lines(2, style::Small.size)
+                           .Keep(row.restaurant),
                        Row({
                            Label({}, mono).Lines(1).MaxWidth(AddressWidth).Keep(row.address),
                            Label({}, mono).Lines(1).Keep(row.receiptCode),

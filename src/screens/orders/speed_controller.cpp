@@ -33,7 +33,7 @@ void BuildCourier(SceneObject& object) {
     Picture(speed.sprites.first())
         .Named("Rider")
         .Square(Side)
-        .Dock(Align::End, Align::Start, {.top = dimen::Header - Side - SafeArea(), .right = space::Large})
+        .Dock(Align::End, Align::Start, {.top = dimen::Header - Side + space::Tiny - SafeArea(), .right = space::Large})
         .Do([](SceneObject& rider) {
             AddClip(
                 rider, Ride,

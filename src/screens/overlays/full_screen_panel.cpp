@@ -19,7 +19,9 @@ Routine FullScreenPanel::_Show(BackKey backKey) {
 Routine FullScreenPanel::_Hide() {
     const InputLock lock;
     BackButtonController::Unqueue(_backButtonCode);
-    co_await Seconds(view->SetActive(false));
+    view->SetActive(false);
+    // Not by the clip's length: until the view has really gone, it would ignore being shown again.
+    co_await Until([this] { return !view->object().activeSelf(); });
 }
 
 void FullScreenPanel::_TakeBackKey(BackKey backKey) {

@@ -9,12 +9,14 @@ constexpr float FinderFrame = 8;
 constexpr float SweepSeconds = 1.4f;
 
 Piece InformationPage(QRCodePanel& panel) {
-    return CardPage("Davet kodunu okut", "Tavrin'de sipariş vermek için bir restoranın davetiyle başlarsın.",
+    return CardPage({CloseButton().OnPress(panel, &FullScreenPanel::Run), "Davet kodunu okut",
+                     Label("İlk siparişin bir restoranın davetiyle başlar.")},
                     {
                         Row({Icon("qr_code_scanner", color::Ink, CodeIconSide)}).Along(Align::Centre),
                         Point("storefront", "Sevdiğin bir restorandan QR kodlu davetini iste."),
                         Point("photo_camera", "Kodu kamerana göster; bir kez okutman yeter."),
                         Point("restaurant", "Mahallendeki tüm restoranlardan sipariş ver."),
+                        Space(0),
                         MainButton("Kamerayı aç").OnPress(panel, &QRCodePanel::Scan),
                     });
 }
@@ -43,19 +45,20 @@ Piece Finder(QRCodePanel& panel) {
                        .Keep(panel.camera);
     return Stack({camera, Piece("Frame").Outline(color::Gold, corner::Sheet, FinderFrame).Inset(Insets::All(-1))})
         .Square(FinderSide)
-        .Fill(color::InkRaised, corner::Sheet);
+        .Fill(color::Ink, corner::Sheet);
 }
 
 Piece CameraPage(QRCodePanel& panel) {
     return Column({
                       Label("Kodu çerçeveye getir", style::SheetTitle.In(color::Paper)),
                       Finder(panel),
-                      Label("Kod görününce kendiliğinden okunur.", style::Body.In(color::Faint)),
+                      Label("Kod görününce kendiliğinden okunur.", style::Body.In(color::Line)),
+                      CloseButton().OnPress(panel, &FullScreenPanel::Run),
                   })
         .Across(Align::Centre)
         .Along(Align::Centre)
         .Spacing(space::Text)
-        .Fill(color::Ink)
+        .Fill(color::InkRaised)
         .Do([](SceneObject& page) { page.rect.anchoredPosition = {CanvasSize().x, 0}; });
 }
 
@@ -66,5 +69,5 @@ void BuildQRCodePanel(SceneObject& object) {
     Piece pages = Stack({InformationPage(panel), CameraPage(panel)}).Do([&](SceneObject& both) {
         panel.pages = AddSwitch(both, {SlideX(both, {{0, 0}, {motion::Snap, -CanvasSize().x}})});
     });
-    AddPanelView(panel, Stack({pages, CloseButton().OnPress(panel, &FullScreenPanel::Run)}));
+    AddPanelView(panel, Stack({pages}));
 }

@@ -34,7 +34,6 @@ Routine RatingPanel::_Open() {
     Loading loading;
     co_await LoadLogo(logo, restaurant.code);
     loading.Release();
-    scrollRect->SetNormalizedPosition(1);
     co_await _Show(BackKey::Ignored);
 }
 

@@ -20,7 +20,6 @@ public:
     Ref<Image> logo;
     RatingScale taste;
     RatingScale portion;
-    Ref<ScrollView> scrollRect;
     Ref<SimpleButtonController> sendButton;
 
     void Show(const QString& orderCode, Ref<SceneObject> originObject, const QString& originData);

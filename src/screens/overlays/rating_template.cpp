@@ -44,13 +44,14 @@ Piece Subject(RatingPanel& panel) {
 
 void BuildRatingPanel(SceneObject& object) {
     auto& panel = object.Add<RatingPanel>();
-    Piece page = CardPage("Nasıldı?", "Devam etmeden önce siparişinin lezzetini ve porsiyonunu puanla.",
-                          {
-                              Subject(panel),
-                              Question(panel, panel.taste, "Taste", "LEZZET"),
-                              Question(panel, panel.portion, "Portion", "PORSİYON"),
-                              Space(0),
-                              MainButton("Puanla").OnPress(panel, &RatingPanel::Send).Keep(panel.sendButton),
-                          });
-    AddPanelView(panel, Stack({ScrollArea(page).Keep(panel.scrollRect)}));
+    Piece page =
+        CardPage({Stack(), "Nasıldı?", Label("Devam etmeden önce siparişinin lezzetini ve porsiyonunu puanla.")},
+                 {
+                     Subject(panel),
+                     Question(panel, panel.taste, "Taste", "LEZZET"),
+                     Question(panel, panel.portion, "Portion", "PORSİYON"),
+                     Space(0),
+                     MainButton("Puanla").OnPress(panel, &RatingPanel::Send).Keep(panel.sendButton),
+                 });
+    AddPanelView(panel, page);
 }

@@ -32,18 +32,12 @@ void InfoController::SetAccepted(bool isAccepted) {
 
 void BuildInfo(SceneObject& object) {
     auto& info = object.Add<InfoController>();
-    Piece consent = Row({
-                            CheckMark().Keep(info.proceduralAnimator),
-                            Label("Yıldız kurallarını okudum.", style::Small).Flexible(),
-                        })
-                        .Height(dimen::Tap)
-                        .Spacing(space::Small)
-                        .Padding(space::List, 0)
-                        .Fill(color::Tint, corner::Field)
+    Piece consent = CheckRow("Yıldız kurallarını okudum.")
                         .OnPress(info, &InfoController::ToggleStart)
-                        .Shading();
+                        .Keep(info.proceduralAnimator);
     Piece page =
-        CardPage("Yıldız topla", "Sipariş verdikçe kazan, yıldızlarınla öde.",
+        CardPage({CloseButton().OnPress(info, &OverlayScreen::Run), "Yıldız topla",
+                  Label("Sipariş verdikçe kazan, yıldızlarınla öde.")},
                  {
                      Row({Emoji("🌟", StarSide)}).Along(Align::Centre),
                      Point("shopping_basket", "Siparişin tamamlanınca yıldızların hesabına geçer."),
@@ -54,7 +48,6 @@ void BuildInfo(SceneObject& object) {
                  });
     Stack({
               page,
-              CloseButton().OnPress(info, &OverlayScreen::Run),
               Terms("Yıldız kuralları", "texts/info", "Okudum, anladım").Keep(info.terms),
           })
         .Fill(color::DarkGold)

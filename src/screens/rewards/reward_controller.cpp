@@ -39,7 +39,7 @@ void BuildReward(SceneObject& object) {
     Row({
             TabShine(RewardsTab, corner::Card, color::Paper),
             LogoDisc().Keep(row.logo),
-            Label({}, style::Strong).Lines(2, style::Small.size).Flexible().Keep(row.name),
+            Label({}, style::CardTitle.Sized(style::Body.size)).Lines(2, style::Small.size).Flexible().Keep(row.name),
             Row({Label({}, style::SheetTitle).Keep(row.count), Icon("star").Keep(row.star)}).Spacing(space::Small),
         })
         .Spacing(space::List)
