@@ -1,6 +1,5 @@
 #include "app/main_scene.h"
 
-#include "app/stand_ins.h"
 #include "gateway/www_controller.h"
 #include "orvane/services.h"
 #include "screens/templates.h"
@@ -144,7 +143,6 @@ void BindEvents(SceneObject& scene, View& root, FirebaseController& gateway) {
 
 void BuildMainScene(SceneObject& object, cloud::Client& client) {
     Resources& resources = Scene::Current().resources;
-    AddStandIns(resources);
     AddShellTemplates(resources);
     AddScreenTemplates(resources);
 
