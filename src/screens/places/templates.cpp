@@ -9,13 +9,14 @@
 
 namespace {
 
-constexpr float SheetShare = 0.85f;
+constexpr float SheetTop = 172; ///< between a page's buttons and its title
+constexpr float NoticeRoom = 360;
 constexpr float RecededRise = 22;
 constexpr float RecededScale = 0.92f;
 constexpr float SkirtHeight = 160;
 constexpr Color VeilColor = color::Ink.WithAlpha(0.22f);
 constexpr float RowHeight = 108;
-constexpr float CityPictureSide = 140;
+constexpr float CityPictureSide = 156;
 
 /// By the city's number.
 const std::map<int, QString> CityEmoji{{6, "🏛️"}, {7, "🏖️"}, {16, "🏔️"}, {34, "🌉"}, {35, "⛵"}, {61, "🍵"}};
@@ -80,26 +81,28 @@ void BuildPicker(SceneObject& object, PickerController& picker, PickerLook look)
     stackview.moveCoefficient = RecededRise;
     stackview.sizeCoefficient = RecededScale;
 
-    const Piece sheet =
-        FixedSheet(SheetShare, Column({look.list.Keep(picker.container), NoPlaces().Keep(picker.placeholder)}),
-                   {.header = PickerHeader(look, picker, stackview)})
-            .Holding({
-                // A receded sheet would otherwise end above the bottom of the screen.
-                Piece("Skirt")
-                    .Height(SkirtHeight)
-                    .Fill(color::Paper)
-                    .Dock(Align::Stretch, Align::End, {.bottom = 1 - SkirtHeight}),
-                Piece("Veil")
-                    .Fill(VeilColor, {corner::Sheet, 0})
-                    .Inset({.bottom = -SkirtHeight})
-                    .Alpha(0)
-                    .Keep(stackview.veil),
-            })
-            .With<ScrollRectInterceptor>([&](ScrollRectInterceptor& interceptor) {
-                interceptor.OnDismissed.Add(&picker, &PickerController::OnDismissed);
-            });
+    // The notice of a correction stays on screen, and must not hide the last rows.
+    const Piece content = Column({look.list.Keep(picker.container), NoPlaces().Keep(picker.placeholder)})
+                              .Padding({.bottom = Root().addressCorrection ? NoticeRoom : space::Text});
+    const float share = 1 - (SheetTop - SafeAreaSlack) / Root().height();
+    const Piece sheet = FixedSheet(share, content, {.header = PickerHeader(look, picker, stackview)})
+                            .Holding({
+                                // A receded sheet would otherwise end above the bottom of the screen.
+                                Piece("Skirt")
+                                    .Height(SkirtHeight)
+                                    .Fill(color::Paper)
+                                    .Dock(Align::Stretch, Align::End, {.bottom = 1 - SkirtHeight}),
+                                Piece("Veil")
+                                    .Fill(VeilColor, {corner::Sheet, 0})
+                                    .Inset({.bottom = -SkirtHeight})
+                                    .Alpha(0)
+                                    .Keep(stackview.veil),
+                            })
+                            .With<ScrollRectInterceptor>([&](ScrollRectInterceptor& interceptor) {
+                                interceptor.OnDismissed.Add(&picker, &PickerController::OnDismissed);
+                            });
     SceneObject& view = Stack({sheet}).Into(object);
-    view.rect.pivot = {0.5f, SheetShare};
+    view.rect.pivot = {0.5f, share};
 
     const QString clip = "Rise";
     AddClip(object, clip, {RiseIn(view)});
