@@ -1,3 +1,4 @@
+#include "app_support/form_steps.h"
 #include "app_support/place_steps.h"
 #include "gateway/picture_paths.h"
 #include "model/ranking.h"
@@ -141,6 +142,34 @@ TEST(Home, EveryWayOfClosingTheSearchBringsTheCardsBack) {
         EXPECT_EQ(Cards(phone).size(), 3);
         EXPECT_TRUE(phone.Sees("EV "));
     }
+}
+
+TEST(Home, ASearchLeftOpenEndsWithItsNeighbourhood) {
+    AppPhone phone;
+    phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}});
+    phone.Open();
+    phone.Tap("Search");
+    phone.Type("pide");
+    for (const QString label : {"Siparişler", "AddressButton", "İş", "Restoranlar"})
+        phone.Tap(label);
+
+    EXPECT_EQ(Cards(phone), QStringList{Tencere});
+    EXPECT_FALSE(phone.Sees("SearchField"));
+}
+
+TEST(Home, TheCitiesComeBackForAnAccountWithoutAnAddress) {
+    AppPhone phone;
+    phone.Register({.addresses = {}});
+    phone.Open();
+    PickPlace(phone);
+    phone.Tap("Search");
+    phone.Type("pide");
+    phone.Tap("Hesap");
+    SubmitSignIn(phone);
+
+    PickPlace(phone);
+    EXPECT_EQ(Cards(phone).size(), 3);
+    EXPECT_TRUE(phone.Sees("CAFERAĞA "));
 }
 
 TEST(Home, TheSheetRisesScrollsAndComesBack) {

@@ -70,20 +70,20 @@ Piece SearchBar(HomeController& home) {
             field.onValueChanged.Add([](const QString& text) { Root().Search(text); });
             field.onEndEdit.Add([&home](const QString&) { home.OnEndEdit(); });
         });
-    return Row({Icon("search", color::Gray), entry,
-                RoundButton("CloseSearch", "close").OnPress([&home] { home.Run(false); })})
+    const Piece bar = Row({Icon("search", color::Gray), entry,
+                           RoundButton("CloseSearch", "close").OnPress([&home] { home.Run(false); })})
+                          .Spacing(space::Small)
+                          .Padding({.left = space::List})
+                          .Fill(color::Paper, corner::Round);
+    // On a patch of the background, so that the address button leaves no dark edge around it.
+    return Stack({bar})
         .Named("SearchBar")
         .Height(dimen::Tap)
-        .Spacing(space::Small)
-        .Padding({.left = space::List})
-        .Fill(color::Paper, corner::Round)
+        .Fill(color::DarkGold)
         .Solid()
         .Dock(Align::Stretch, Align::Start, {space::Text, dimen::HeaderTop, space::Text, 0})
-        .Do([&home](SceneObject& bar) {
-            // What the bar covers fades with it, so that no dark edge shows around the bar.
-            SceneObject& covered = bar.parent()->child(0);
-            home.gameObjectController =
-                AddShowHide(bar, {FadeIn(bar, motion::Switch), Fade(covered, {{0, 1}, {motion::Switch, 0}})});
+        .Do([&home](SceneObject& object) {
+            home.gameObjectController = AddShowHide(object, {FadeIn(object, motion::Switch)});
         })
         .Hidden();
 }
