@@ -1,3 +1,4 @@
+#include "app_support/basket_steps.h"
 #include "app_support/place_steps.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,32 @@ TEST(Places, EachWayOfClosingTakesOnePickerAndTheBackdropTakesAll) {
     phone.TapAt({375, 1450});
     EXPECT_EQ(Paths(phone), QStringList());
     EXPECT_TRUE(phone.Sees("CAFERAĞA "));
+}
+
+TEST(Places, TheAddressButtonAsksAboutABasketAndRefusesDuringAnOrder) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    phone.Tap("Közbaşı Dürüm Evi");
+    AddFood(phone, "Mercimek Çorbası");
+    phone.PressBack();
+
+    for (const QString answer : {"Hayır", "Evet"}) {
+        phone.Tap("AddressButton");
+        phone.WaitForText("ADDRESS_CHANGE");
+        phone.Tap(answer);
+        phone.WaitUntilIdle();
+        EXPECT_EQ(Root().hasBasket(), answer == "Hayır");
+        EXPECT_EQ(bool(Root().addressesController), answer == "Evet");
+    }
+    phone.PressBack();
+
+    phone.WaitUntilIdle();
+    phone.backend->HoldKitchen();
+    phone.PlaceOrder();
+    phone.Tap("AddressButton");
+    phone.WaitForText("ORDER_IN_PROGRESS_2");
+    EXPECT_FALSE(Root().addressesController);
 }
 
 TEST(Places, APickerWhoseListFailsToLoadDoesNotOpen) {
