@@ -12,7 +12,6 @@ struct Wanted {
     QString code; ///< of the restaurant or the food
     QString placeholder;
     QHash<QString, Sprite> AppState::* cache = nullptr;
-    std::function<void(const Sprite&)> onShown;
 };
 
 Sprite Placeholder(const QString& name) {
@@ -35,8 +34,6 @@ Routine Load(Ref<Image> image, Wanted wanted) {
             (Root().*wanted.cache).insert(wanted.code, sprite);
     }
     ImageHelper::SetSprite(*image, sprite, true);
-    if (wanted.onShown)
-        wanted.onShown(sprite);
 }
 
 /// Sees to it that the image on its object gets its picture, however often the object is switched off meanwhile.
@@ -80,9 +77,9 @@ void ShowBanner(Image& image, const QString& restaurantCode) {
     Show(image, {CacheType::BANNER, BannerPath(restaurantCode), restaurantCode, "Banner", &AppState::banners});
 }
 
-void ShowFood(Image& image, const MenuItem& menuItem, std::function<void(const Sprite&)> onShown) {
+void ShowFood(Image& image, const MenuItem& menuItem) {
     Show(image, {CacheType::FOOD, FoodPath(Root().selectedRestaurantCode, menuItem), menuItem.foodCode,
-                 NeedsPNG(menuItem) ? "Food" : "Banner", nullptr, std::move(onShown)});
+                 NeedsPNG(menuItem) ? "Food" : "Banner"});
 }
 
 Routine LoadLogo(Ref<Image> image, QString restaurantCode) {

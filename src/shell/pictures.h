@@ -10,8 +10,8 @@
 // object is inactive, or is deactivated, holds neither, and loads when the object is active again.
 void ShowLogo(Image& image, const QString& restaurantCode);
 void ShowBanner(Image& image, const QString& restaurantCode);
-/// For an entry of the selected restaurant's menu. `onShown` is given the picture or the placeholder.
-void ShowFood(Image& image, const MenuItem& menuItem, std::function<void(const Sprite&)> onShown = {});
+/// For an entry of the selected restaurant's menu.
+void ShowFood(Image& image, const MenuItem& menuItem);
 
 /// Ends when the logo shows, and holds nothing.
 Routine LoadLogo(Ref<Image> image, QString restaurantCode);

@@ -6,6 +6,7 @@ namespace {
 
 constexpr float LabelRise = 24;
 constexpr float RingWidth = 3;
+constexpr float AreaHeight = 260;
 
 void AnimateLabel(SceneObject& field, SceneObject& label) {
     constexpr float shrunk = style::Caption.size / style::Body.size;
@@ -47,6 +48,19 @@ Piece Field(const QString& label, const std::function<void(InputField&)>& config
             AnimateLabel(field, field.child(0));
             ShowWhileFocused(field.child(2), *field.child(1).Get<InputField>());
         });
+}
+
+Piece TextArea(const QString& name, const QString& placeholder) {
+    Piece entry = Entry().With<InputField>([=](InputField& input) {
+        input.isMultiline = true;
+        input.placeholder = placeholder;
+        input.padding = Insets::All(dimen::FieldIndent);
+    });
+    return Stack({entry, FocusRing()})
+        .Named(name)
+        .Height(AreaHeight)
+        .Fill(color::Tint, corner::Field)
+        .Do([](SceneObject& area) { ShowWhileFocused(area.child(1), *area.child(0).Get<InputField>()); });
 }
 
 Piece FocusRing() {

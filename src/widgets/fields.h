@@ -6,6 +6,8 @@
 Piece Entry(const Typeface& typeface = style::Body);
 /// A box with an `InputField` under a floating label, and a ring while it has the focus. Its name is its label.
 Piece Field(const QString& label, const std::function<void(InputField&)>& configure = [](InputField&) {});
+/// A box with an `InputField` for several lines.
+Piece TextArea(const QString& name, const QString& placeholder = {});
 /// The outline of a box that has the focus. It starts hidden.
 Piece FocusRing();
 

@@ -95,7 +95,7 @@ QByteArray PaintBanner(const PictureStyle& style, const QStringList& emoji) {
         DrawGlow(painter, {1080, 60}, 330);
         DrawGlow(painter, {150, 640}, 260);
         for (int i = 0; i < emoji.size(); ++i)
-            DrawEmoji(painter, emoji[i], QPointF(450 + 280 * i, 265), 250);
+            DrawEmoji(painter, emoji[i], QPointF(410 + 255 * i, 265), 235);
     });
 }
 

@@ -9,6 +9,15 @@ namespace {
 constexpr float CountWidth = 72;
 constexpr float CountSize = 40;
 
+Piece Backdrop(MenuFoodController& food) {
+    Piece restaurant = Column({
+        LogoDisc().Keep(food.logo),
+        Label({}, style::Strong.In(color::Paper)).Aligned(Align::Centre).Lines(1).Keep(food.restaurantName),
+    });
+    restaurant.Along(Align::Centre).Spacing(space::Small).Padding({space::Text, -SafeArea(), space::Text, 0});
+    return Stack({restaurant}).Fill(color::InkRaised).OnPress(food, &OverlayScreen::Run).Shading();
+}
+
 Piece Header(MenuFoodController& food) {
     Piece comments = RoundButton("Comments", "chat_bubble_outline", color::Tint)
                          .OnPress(food, &MenuFoodController::RunComments)
@@ -18,7 +27,7 @@ Piece Header(MenuFoodController& food) {
                          });
     return Row({Label({}, style::SheetTitle).Lines(2, style::CardTitle.size).Flexible().Keep(food.title), comments})
         .Spacing(space::List)
-        .Padding({space::Text, space::Tiny, space::Text, space::Tiny});
+        .Padding({space::Text, space::Tiny, space::Text, space::Small});
 }
 
 Piece Options(MenuFoodController& food) {
@@ -54,7 +63,6 @@ Piece Footer(MenuFoodController& food) {
 
 void BuildFood(SceneObject& object) {
     auto& food = object.Add<MenuFoodController>();
-    AddSheetView(
-        food, Piece("Ground").Fill(color::InkRaised).OnPress(food, &OverlayScreen::Run).Shading(),
-        FullSheet(Options(food), {.header = Header(food), .footer = Footer(food)}).Keep(food.scrollRectInterceptor));
+    const SheetLook look{.header = Header(food), .footer = Footer(food)};
+    AddSheetView(food, Backdrop(food), FullSheet(Options(food), look).Keep(food.scrollRectInterceptor));
 }

@@ -43,6 +43,8 @@ void MenuFoodController::SetSelf(const QString& data) {
     _code = data;
     const Restaurant& restaurant = *Root().selectedRestaurant();
     const Food& food = *Root().selectedFood();
+    logo->sprite = Root().logos.value(restaurant.code, LogoPlaceholder());
+    restaurantName->text = restaurant.name;
     title->text = CultureInfo_TR.toUpper(food.name);
     explanation->text = food.explanation;
     explanation->object().parent()->SetActive(!food.explanation.isEmpty());
@@ -105,7 +107,8 @@ void MenuFoodController::_ShowCustomGroups(const QList<CustomGroup>& groups) {
     for (const CustomGroup& group : groups) {
         QStringList codes;
         for (const CustomElement& element : Active(group.elements))
-            codes << CustomCode(element.code, group.code);
+            if (!element.code.contains('%')) // a basket line could not name it
+                codes << CustomCode(element.code, group.code);
         Ref<SceneObject> container;
         Column({OptionsTitle(CultureInfo_TR.toUpper(group.name)), Column().Keep(container)}).Into(*customsContainer);
         const bool isOneChoice = group.type == CustomGroup::OneChoice;
@@ -135,6 +138,7 @@ void MenuFoodController::_FitSheet() {
     const float needed = sheet.rect.size().y - content.parent()->rect.size().y + content.rect.size().y;
     const float height = std::min(needed / Root().height(), ScrollRectInterceptor::DefaultMinHeight);
     sheet.rect.anchorMax = {1, height};
+    logo->object().parent()->rect.anchorMin = {0, height};
     scrollRectInterceptor->minHeight = height;
     scrollRectInterceptor->Reset();
 }

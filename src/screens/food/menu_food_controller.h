@@ -9,6 +9,8 @@ public:
     /// The name under which the rating form takes `Submit` up again.
     static constexpr auto RatingOrigin = "MenuFoodController";
 
+    Ref<Image> logo; ///< above the sheet, with the restaurant's name
+    Ref<Text> restaurantName;
     Ref<Text> title;
     Ref<Animation> animation; ///< of the comments button
     Ref<Text> explanation;

@@ -38,6 +38,7 @@ Piece Strip(MenuController& menu) {
     });
     return ScrollArea(figures.Spacing(space::Text).Padding(space::Text, 0), Axis::Horizontal)
         .Height(StripHeight)
+        .Clipped({}, Insets::Symmetric(space::Text, 0))
         .Keep(menu.subInfo);
 }
 

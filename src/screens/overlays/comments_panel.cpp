@@ -29,7 +29,7 @@ void CommentsPanel::RunComment() {
 Routine CommentsPanel::_Open() {
     const InputLock lock;
     const Loading loading;
-    commentsTitle->text = CultureInfo_EN.toUpper(FindByCode(Root().foods(), _foodCode)->name);
+    commentsTitle->text = CultureInfo_TR.toUpper(FindByCode(Root().foods(), _foodCode)->name);
     Root().comments.clear();
     BackendCall call;
     co_await call.Run(&FirebaseController::GetComments, Root().activeAddress()->cityCode, Root().selectedRestaurantCode,

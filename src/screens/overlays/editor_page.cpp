@@ -1,22 +1,5 @@
 #include "screens/overlays/editor_page.h"
 
-namespace {
-
-constexpr float AreaHeight = 260;
-
-} // namespace
-
-Piece TextArea(const QString& name, const QString& placeholder) {
-    return Stack({Entry().With<InputField>([=](InputField& input) {
-               input.isMultiline = true;
-               input.placeholder = placeholder;
-               input.padding = Insets::All(dimen::FieldIndent);
-           })})
-        .Named(name)
-        .Height(AreaHeight)
-        .Fill(color::Tint, corner::Field);
-}
-
 Piece EditorPage(FullScreenPanel& panel, Piece title, std::vector<Piece> card) {
     return Stack({
         CloseButton().OnPress(panel, &FullScreenPanel::Run),

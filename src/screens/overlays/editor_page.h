@@ -2,7 +2,5 @@
 
 #include "screens/overlays/full_screen_panel.h"
 
-/// A box for several lines of text. Its name is `name`.
-Piece TextArea(const QString& name, const QString& placeholder = {});
 /// A panel's view for typing: a title over a card, in the part of the screen that a keyboard leaves free.
 Piece EditorPage(FullScreenPanel& panel, Piece title, std::vector<Piece> card);

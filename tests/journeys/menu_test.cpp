@@ -1,0 +1,139 @@
+#include "app_support/basket_steps.h"
+#include "app_support/menu_steps.h"
+#include "shell/shell.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsSupersetOf;
+
+const QString Kozbasi = "Közbaşı Dürüm Evi";
+const QString Nuri = "Fırıncı Nuri Usta";
+
+/// The entries of the open menu, from the top.
+std::vector<Ref<SceneObject>> Entries(const AppPhone& phone) {
+    return phone.root().Find("Entries")->children();
+}
+
+TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
+    AppPhone phone;
+    AmendRestaurant(phone, small::Nuri, [](codec::Json& restaurant) {
+        restaurant["menuItems"][5]["index"] = -1;
+        restaurant["foods"][1]["name"] = "<i>Lahmacun";
+    });
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, Nuri);
+    phone.WaitFor("Lezzet");
+    EXPECT_THAT(phone.VisibleTexts(), IsSupersetOf<QString>({Nuri, "9.20", "8.60", "358", "100₺", "30,00₺"}));
+
+    QStringList names;
+    for (const Ref<SceneObject>& entry : Entries(phone)) {
+        const Ref<Text> text = entry->GetInChildren<Text>();
+        names << (text ? text->plainText() : "-");
+    }
+    // The poster and the divider have no text; the unlisted, the hidden and the sold-out food have no entry.
+    EXPECT_EQ(names, (QStringList{"Ayran", "Kuşbaşılı Pide\nOdun ateşinde", "<i>Lahmacun\nYeşillik ve limon ile",
+                                  "Karışık Pizza", "-", "Yanına", "-", "Fırın Sütlaç\nToprak kapta"}));
+
+    phone.Drag(phone.Locate("Min. sipariş"), {-550, 0});
+    EXPECT_THAT(phone.VisibleTexts(), IsSupersetOf<QString>({"50 YILDIZ", "Her 50₺'ye"}));
+
+    phone.ScrollTo("Yanına");
+    phone.TapAt(phone.Locate("Yanına"));
+    phone.WaitUntilIdle();
+    EXPECT_FALSE(phone.Sees("Sepete ekle")) << "a heading is not for sale";
+    phone.TapAt(phone.Locate("Yanına") + Vector2{0, 200}); // the poster above it
+    phone.WaitFor("AİLE SOFRASI");
+}
+
+TEST(Menu, ClosesByButtonBackKeyDragAndFlick) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    const std::function<void()> ways[] = {
+        [&] { phone.Tap("Close"); },
+        [&] { phone.PressBack(); },
+        [&] { phone.Drag(phone.Locate("Handle"), {0, -600}); },
+        [&] { phone.Flick(phone.Locate("Adana Dürüm"), {0, -700}); },
+        [&] {
+            phone.Drag(phone.Locate("Handle"), {0, -200});
+            EXPECT_TRUE(phone.Sees("Adana Dürüm")) << "a short drag springs back";
+            phone.Drag(phone.Locate("Handle"), {0, 600});
+            phone.Tap("Close");
+        },
+    };
+    for (const auto& close : ways) {
+        OpenMenu(phone, Kozbasi);
+        close();
+        phone.WaitFor("Ne yesek?");
+        phone.WaitUntilIdle();
+        EXPECT_FALSE(Root().menuController);
+        EXPECT_EQ(Root().selectedRestaurantCode, "");
+    }
+}
+
+TEST(Menu, OfABusyRestaurantWithoutStarsOrGaps) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Tencere Ev Yemekleri");
+    phone.WaitForText("IS_BUSY");
+    phone.Wait(1.5);
+    phone.Screenshot("menu_busy");
+    EXPECT_NEAR(Entries(phone)[0]->rect.toCanvas().dy() + Entries(phone)[0]->rect.size().y,
+                Entries(phone)[1]->rect.toCanvas().dy(), 0.1);
+    phone.Drag(phone.Locate("Min. sipariş"), {-550, 0});
+    EXPECT_TRUE(phone.Sees("Müşteri"));
+    EXPECT_FALSE(phone.Sees("YILDIZ"));
+}
+
+TEST(Menu, StaysShutWhenItFailsToLoadOrTheRestaurantHasClosed) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    phone.backend.Inject("get restaurants/", Mishap::Fail());
+    phone.Tap(Kozbasi);
+    phone.WaitForText("OOPS_ERROR");
+    phone.backend.Mend();
+
+    AmendRestaurant(phone, small::Kozbasi, [](codec::Json& restaurant) { restaurant["isOpen"] = false; });
+    phone.Tap(Kozbasi);
+    phone.WaitForText("CLOSED");
+    phone.WaitFor(Nuri);
+    EXPECT_FALSE(phone.Sees(Kozbasi));
+    EXPECT_FALSE(Root().menuController);
+}
+
+TEST(Menu, OpensWithoutItsPicturesAndSendsAnUnverifiedUserToTheCredentials) {
+    AppPhone phone;
+    phone.backend.Inject("download", Mishap::Fail());
+    phone.SignIn({.phone = ""});
+    phone.Open();
+    OpenMenu(phone, Nuri);
+    phone.Wait(1.5);
+    phone.Screenshot("menu_placeholders");
+    phone.Tap("Kuşbaşılı Pide");
+    phone.WaitUntilIdle();
+    EXPECT_TRUE(Root().credentialsController);
+    EXPECT_FALSE(Root().menuFoodController);
+}
+
+TEST(Menu, OfTheDemoCatalogueShowsEveryKindOfEntry) {
+    AppPhone phone({.hasDemoCatalogue = true});
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, Kozbasi);
+    phone.Wait(1.5);
+    phone.Screenshot("menu");
+    phone.Drag(phone.Locate("Handle"), {0, 300});
+    phone.ScrollTo("Adana Kebap");
+    phone.Screenshot("menu_middle");
+    phone.ScrollTo("Şalgam");
+    phone.Screenshot("menu_end");
+    phone.Tap("Künefe");
+    phone.WaitFor("KÜNEFE");
+}
+
+} // namespace
