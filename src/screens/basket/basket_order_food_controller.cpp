@@ -75,13 +75,14 @@ void BasketOrderFoodController::_ListCustoms(const QList<CustomMini>& customs, b
 Routine BasketOrderFoodController::_Slide(bool state) {
     const InputLock lock;
     _state = state;
-    const Ref<ScrollView> list = object().GetInParents<ScrollView>();
-    co_await LerperController::Lerp(motion::Overlay, drawer->rect.sizeDelta().y, state ? DrawerHeight : 0,
-                                    [this](float height) { drawer->rect.sizeDelta = {0, height}; });
-    if (state) {
-        co_await FormatLayout();
-        list->Reveal(*drawer);
-    }
+    const auto resize = [this](float height) {
+        drawer->rect.sizeDelta = {0, height};
+        if (_state) {
+            Scene::Current().UpdateLayout();
+            object().GetInParents<ScrollView>()->Reveal(*drawer);
+        }
+    };
+    co_await LerperController::Lerp(motion::Overlay, drawer->rect.sizeDelta().y, state ? DrawerHeight : 0, resize);
 }
 
 Routine BasketOrderFoodController::_Repeat() {
