@@ -1,12 +1,12 @@
 #include "codec/invitation.h"
 #include "local_backend/server.h"
 #include "platform/files.h"
+#include "platform/qr_reader.h"
 #include "support/printers.h"
 
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <ZXing/ReadBarcode.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -42,10 +42,7 @@ QByteArray Download(const QByteArray& connection = "close") {
 }
 
 QString Scan(const QImage& picture) {
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    return QString::fromStdString(ZXing::ReadBarcode({grey.constBits(), grey.width(), grey.height(),
-                                                      ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine())})
-                                      .text());
+    return platform::ReadQrCode(picture).get();
 }
 
 TEST(Server, StartsBeforeItsCatalogueIsMadeAndAnswersAfterwards) {
