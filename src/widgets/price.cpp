@@ -14,3 +14,8 @@ QString PriceText(float price) {
 Piece PriceLabel(Color color) {
     return Label({}, style::Figure.Sized(style::Body.size).In(color)).Named("Price").Rich().Lines(1);
 }
+
+QString FigureMarkup(const QStringList& parts) {
+    const QString fraction = parts.size() > 1 ? '.' + parts[1] : QString();
+    return "<size=66>" + parts[0] + "</size>" + fraction + parts.value(2);
+}

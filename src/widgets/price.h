@@ -8,3 +8,7 @@ QString PriceMarkup(float price, float liraSize);
 QString PriceText(float price);
 /// One line for a `PriceText`.
 Piece PriceLabel(Color color = color::Ink);
+
+/// Rich text for a score or a count, from the parts of `FormatNumber`: the first is large, the rest as its label has
+/// it.
+QString FigureMarkup(const QStringList& parts);

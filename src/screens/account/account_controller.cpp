@@ -3,16 +3,6 @@
 #include "model/saved_login.h"
 #include "widgets/widgets.h"
 
-namespace {
-
-/// `parts` are those of `FormatNumber`.
-QString ScoreMarkup(const QStringList& parts) {
-    const QString fraction = parts.size() > 1 ? '.' + parts[1] : QString();
-    return "<size=66>" + parts[0] + "</size>" + fraction + parts.value(2);
-}
-
-} // namespace
-
 void AccountController::RunPassword() {
     if (InteractibilityController::AllowInput())
         _ShowPassword(!_isPasswordShown);
@@ -70,9 +60,9 @@ void AccountController::_ShowInviter(const User& user) {
 void AccountController::_ShowScores(const User& user) {
     message->SetActive(!user.hasRatings());
     scores->SetActive(user.hasRatings());
-    score_Taste->text = ScoreMarkup(FormatNumber(user.tasteScore, false));
-    score_Portion->text = ScoreMarkup(FormatNumber(user.portionScore, false));
-    score_Rewards->text = ScoreMarkup(FormatNumber(user.rewardsSpent, true));
+    score_Taste->text = FigureMarkup(FormatNumber(user.tasteScore, false));
+    score_Portion->text = FigureMarkup(FormatNumber(user.portionScore, false));
+    score_Rewards->text = FigureMarkup(FormatNumber(user.rewardsSpent, true));
 }
 
 Routine AccountController::_RunDeleteFinalise() {

@@ -8,15 +8,6 @@ namespace {
 
 constexpr int StripFrames = 30;
 
-QString Figure(const QString& text) {
-    return "<size=66>" + text + "</size>";
-}
-
-QString Score(float score) {
-    const QStringList parts = FormatNumber(score, false);
-    return Figure(parts[0]) + '.' + parts[1];
-}
-
 QString Whole(float value) {
     return QString::number(std::trunc(value), 'f', 0);
 }
@@ -34,12 +25,12 @@ void MenuController::SetSelf(const QString&) {
 }
 
 void MenuController::_ShowFigures(const Restaurant& restaurant) {
-    subInfo_Taste->text = Score(restaurant.tasteScore);
-    subInfo_Portion->text = Score(restaurant.portionScore);
-    subInfo_Ratings->text = Figure(QString::number(restaurant.ratingCount));
-    subInfo_Clients->text = Figure(QString::number(restaurant.clientCount));
-    subInfo_MinimumOrder->text = Figure(Whole(restaurant.minimumOrder()) + "₺");
-    subInfo_Rewards0->text = Figure(Whole(restaurant.rewardPayment) + " YILDIZ");
+    subInfo_Taste->text = FigureMarkup(FormatNumber(restaurant.tasteScore, false));
+    subInfo_Portion->text = FigureMarkup(FormatNumber(restaurant.portionScore, false));
+    subInfo_Ratings->text = FigureMarkup({QString::number(restaurant.ratingCount)});
+    subInfo_Clients->text = FigureMarkup({QString::number(restaurant.clientCount)});
+    subInfo_MinimumOrder->text = FigureMarkup({Whole(restaurant.minimumOrder()) + "₺"});
+    subInfo_Rewards0->text = FigureMarkup({Whole(restaurant.rewardPayment) + " YILDIZ"});
     subInfo_Rewards1->text = "Her " + QString::number(restaurant.rewardCoefficient_Real()) + "₺'ye";
     subInfo_Rewards0->object().parent()->SetActive(restaurant.usesReward);
 }
