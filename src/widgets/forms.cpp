@@ -29,7 +29,9 @@ Piece FormPage(FormLook look, Piece card) {
 }
 
 Piece FormPage(FormLook look, Piece card, Ref<SceneObject>& shine) {
-    card.Holding({Shine(corner::Sheet, color::Gold.WithAlpha(0.5f)).Keep(shine)});
+    // A pause between the sweeps would look as if the form had stopped working.
+    Piece sweep = Shine(corner::Sheet, color::Gold).With<ConstantAnimator>([](auto& loop) { loop.wait = 0; });
+    card.Holding({sweep.Keep(shine)});
     return FormPage(std::move(look), std::move(card));
 }
 

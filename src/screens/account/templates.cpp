@@ -37,7 +37,7 @@ Piece Scores(AccountController& page) {
 
 Piece Message(AccountController& page) {
     return Row({
-                   Emoji("🍽️", MessageEmojiSide),
+                   Emoji("😋", MessageEmojiSide),
                    Label("Siparişlerini puanladıkça verdiğin puanların ortalaması burada görünür.", style::Small)
                        .Flexible(),
                })

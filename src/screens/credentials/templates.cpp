@@ -45,7 +45,7 @@ Piece Emblem(CredentialPanel& panel, const QString& clip, const QString& icon, c
     panel.negativeClip = clip + "Negative";
     return Stack({Icon(icon, color::DarkGold, EmblemSide).Centred(), Icon(doneIcon, color::Ink, EmblemSide).Centred()})
         .Named("Emblem")
-        .Height(EmblemSide)
+        .Height(EmblemSide + space::Small)
         .Do([&panel](SceneObject& emblem) {
             constexpr float beat = motion::Snap;
             SceneObject& waiting = emblem.child(0);
