@@ -1,0 +1,215 @@
+#include "app_support/basket_steps.h"
+#include "app_support/form_steps.h"
+#include "app_support/place_steps.h"
+#include "local_backend/paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Kozbasi = "Közbaşı Dürüm Evi";
+const QString Tencere = "Tencere Ev Yemekleri";
+
+User StoredUser(AppPhone& phone) {
+    const QString path = local_backend::UserPath(Firebase().firebaseUser->code);
+    return codec::FromJson<User>(phone.backend->Document(path).value()).value();
+}
+
+/// Another address in the neighbourhood of "Ev".
+Address NextDoor(const QString& code, const QString& name) {
+    Address address = HomeAddress();
+    address.code = code;
+    address.name = name;
+    return address;
+}
+
+void BeginCheckout(AppPhone& phone, const QString& restaurant, const QString& food) {
+    phone.Tap(restaurant);
+    AddFood(phone, food);
+    Checkout(phone);
+}
+
+void SwitchTo(AppPhone& phone, const QString& name) {
+    phone.Tap("AddressButton");
+    phone.Tap(name);
+    phone.WaitUntilIdle();
+}
+
+TEST(Addresses, TheFirstIsNamedBeforeTheFirstOrder) {
+    AppPhone phone;
+    Address unnamed = HomeAddress();
+    unnamed.Fill({}, {});
+    phone.SignIn({.addresses = {unnamed}});
+    phone.Open();
+    BeginCheckout(phone, Kozbasi, "Adana Dürüm");
+    phone.Fill("AddressName", "iş yeri");
+    phone.Screenshot("address_first");
+    phone.Tap("Kaydet"); // not ticked
+    phone.Wait(1);
+    EXPECT_FALSE(phone.Sees(AppStrings::Get("FILL_ALL_BOXES")));
+    phone.Tap("onaylıyorum");
+    phone.Tap("Kaydet");
+    phone.WaitForText("FILL_ALL_BOXES");
+    phone.Tap("onaylıyorum");
+
+    phone.backend.Inject("commit users", Mishap::Fail(), 1);
+    NameAddress(phone, " iş yeri ", "Lale Sok. <b>4</b>");
+    phone.WaitForText("OOPS_ERROR");
+    phone.Screenshot("address_filled");
+    EXPECT_TRUE(phone.Sees("Lale Sok. <b>4</b>"));
+    EXPECT_FALSE(Root().activeAddress()->isFull());
+
+    phone.Tap("Kaydet");
+    phone.Locate("Sepetim");
+    const Address stored = StoredUser(phone).addresses.value(0);
+    EXPECT_EQ(stored.name, "İş Yeri");
+    EXPECT_EQ(stored.details, "Lale Sok. <b>4</b>");
+    phone.PressBack();
+    phone.Locate("İŞ YERİ ");
+}
+
+TEST(Addresses, AFurtherOneIsAddedListedAndNamed) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    phone.Tap("AddressButton");
+    phone.Tap("Adres ekle");
+    phone.backend.Inject("commit users", Mishap::Fail(), 1); // the address serves all the same, and is saved when named
+    PickPlace(phone, "Bebek", "Beşiktaş");
+    phone.Tap("BEBEK ");
+    phone.Locate(AppStrings::Get("NEW_ADDRESS"));
+    EXPECT_TRUE(phone.Sees("Beşiktaş, Bebek, İSTANBUL"));
+    phone.Screenshot("addresses");
+    phone.Tap("Close");
+
+    BeginCheckout(phone, Tencere, "Kuru Fasulye");
+    phone.Locate("Yeni adresin");
+    phone.Screenshot("address_more");
+    phone.Tap("Close"); // the basket comes back
+    phone.Tap("Siparişi tamamla");
+    NameAddress(phone, "ofis", "Sahil Cad. 12");
+    phone.Tap("Siparişi tamamla");
+    phone.Locate("OFIS ADRESİNE");
+    const User stored = StoredUser(phone);
+    EXPECT_EQ(stored.addresses.size(), 2);
+    EXPECT_EQ(stored.activeAddress()->name, "Ofis");
+}
+
+TEST(Addresses, OnlyAnotherNeighbourhoodReloadsTheRestaurants) {
+    AppPhone phone;
+    Address retired = NextDoor("old1", "Eski");
+    retired.isActive = false;
+    phone.SignIn({.addresses = {HomeAddress(), WorkAddress(), retired, NextDoor("next1", "Çatı")}});
+    phone.Open();
+    phone.Tap("AddressButton");
+    EXPECT_GT(phone.Locate("Çatı").y, phone.Locate("Ev").y);
+    EXPECT_FALSE(phone.Sees("Eski"));
+    phone.Tap("Ev");
+    phone.Locate(Kozbasi);
+    EXPECT_EQ(phone.backend.Sent("commit users/[^/]*$").size(), 0);
+
+    const auto loads = phone.backend.Sent("get neighbourhoods").size();
+    SwitchTo(phone, "Çatı");
+    EXPECT_TRUE(phone.Sees("ÇATI ") && phone.Sees(Kozbasi));
+    EXPECT_EQ(phone.backend.Sent("get neighbourhoods").size(), loads);
+
+    SwitchTo(phone, "İş");
+    EXPECT_TRUE(phone.Sees("İŞ ") && phone.Sees(Tencere));
+    EXPECT_FALSE(phone.Sees(Kozbasi));
+    EXPECT_EQ(StoredUser(phone).activeAddressCode, "work1");
+}
+
+TEST(Addresses, ABasketAsksFirstAndAnOrderInProgressForbidsASwitch) {
+    AppPhone phone;
+    phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}});
+    phone.backend->HoldKitchen();
+    phone.Open();
+    phone.Tap(Kozbasi);
+    AddFood(phone, "Adana Dürüm");
+    phone.PressBack();
+    phone.Tap("AddressButton");
+    phone.Tap("Hayır");
+    phone.Locate(Kozbasi);
+    EXPECT_TRUE(Root().hasBasket());
+
+    phone.Tap("AddressButton");
+    phone.Tap("Evet");
+    phone.Tap("İş");
+    phone.Locate("İŞ ");
+    EXPECT_FALSE(Root().hasBasket() || Basket::Stored(phone.device().settings));
+
+    phone.PlaceOrder(small::Tencere, {small::KuruFasulye});
+    phone.Tap("AddressButton");
+    phone.WaitForText("ORDER_IN_PROGRESS_2");
+    EXPECT_FALSE(phone.Sees("Adreslerim"));
+}
+
+TEST(Addresses, AFailedWriteKeepsTheAddressAndAFailedLoadIsRetried) {
+    AppPhone phone;
+    phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}});
+    phone.Open();
+    phone.backend.Inject("commit users", Mishap::Fail(), 1);
+    SwitchTo(phone, "İş");
+    phone.Tap(AppStrings::Get("OOPS_ERROR"));
+    EXPECT_TRUE(phone.Sees("EV ") && phone.Sees(Kozbasi));
+
+    phone.backend.Inject("get neighbourhoods", Mishap::Fail(), 1);
+    SwitchTo(phone, "İş");
+    phone.Tap(AppStrings::Get("HORRIBLY_WRONG"));
+    EXPECT_FALSE(phone.Sees(Kozbasi)) << "it does not deliver there";
+    SwitchTo(phone, "İş");
+    phone.Locate(Tencere);
+}
+
+TEST(Addresses, EachHasItsOwnOrdersEvenWhenTheyCannotBeLoaded) {
+    AppPhone phone;
+    phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}});
+    phone.Open();
+    const QString order = phone.PlaceOrder();
+    phone.backend->MoveOrder(order, local_backend::OrderStatus::CANCELLED_BY_USER);
+    phone.Restart();
+    phone.Tap("Siparişler");
+    phone.Locate(order);
+
+    phone.backend.Inject("get users/.*/orders", Mishap::Fail(), 1);
+    SwitchTo(phone, "İş");
+    phone.Tap(AppStrings::Get("HORRIBLY_WRONG"));
+    EXPECT_FALSE(phone.Sees(order));
+    SwitchTo(phone, "Ev");
+    phone.Locate(order);
+}
+
+TEST(Addresses, ASwitchToARetiredNeighbourhoodGoesThroughACorrection) {
+    AppPhone phone;
+    Address moved = NextDoor("moved1", "Yazlık");
+    moved.Update(small::Kadikoy, "Kadıköy", "gone", "Eski Mahalle");
+    phone.SignIn({.addresses = {HomeAddress(), moved}});
+    phone.Open();
+    SwitchTo(phone, "Yazlık");
+    phone.PressBack(); // there is no way out but to pick
+    phone.Tap("Beşiktaş");
+    phone.Tap("Bebek");
+    phone.Locate("YAZLIK ");
+    phone.Locate(Tencere);
+    const User stored = StoredUser(phone);
+    EXPECT_EQ(stored.activeAddressCode, "moved1");
+    EXPECT_EQ(stored.activeAddress()->neighbourhoodCode, small::Bebek);
+}
+
+TEST(Addresses, ALongListScrolls) {
+    AppPhone phone({.screen = {450, 800}, .topInset = 30});
+    Customer customer;
+    for (int i = 1; i <= 8; ++i)
+        customer.addresses << NextDoor(QString("more%1").arg(i),
+                                       QString("Kayınvalidemin Yazlığı Ve Bahçesi Ve Kümesi %1").arg(i));
+    phone.SignIn(customer);
+    phone.Open();
+    phone.Tap("AddressButton");
+    phone.ScrollTo("Kümesi 8");
+    phone.Screenshot("addresses_long");
+    phone.Tap("Kümesi 8");
+    phone.WaitUntilIdle();
+    EXPECT_EQ(StoredUser(phone).activeAddressCode, "more8");
+}
+
+} // namespace
