@@ -126,7 +126,8 @@ void ViewControllerExtension::_PlaceScreens() {
 bool ViewControllerExtension::_CheckService() {
     const FirebaseController& gateway = Firebase();
     if (gateway.firebaseLock) {
-        gateway.firebaseNotification.isEmpty() ? Toast("LOCK_WRONG") : ShowToast(gateway.firebaseNotification);
+        const QString& reason = gateway.firebaseNotification;
+        ShowToast(reason.isEmpty() ? AppStrings::Get("LOCK_WRONG") : reason, true);
         return false;
     }
     if (_Version() < gateway.firebaseVersion) {
@@ -275,10 +276,11 @@ Routine ViewControllerExtension::_CorrectAddress() {
                    correctedNeighbourhoodCode, correctedNeighbourhoodName);
 }
 
-/// Whether a load has failed since the last check. If so, the toast says it with this text.
+/// Whether a load has failed since the last check. If so, the toast says it with this text; for good, when that
+/// leaves the app on its splash.
 bool ViewControllerExtension::_CheckWrong(const QString& textCode) {
     const bool isWrong = std::exchange(_loadErrors, 0) > 0;
     if (isWrong)
-        Toast(textCode);
+        ShowToast(AppStrings::Get(textCode), !IsReady);
     return isWrong;
 }

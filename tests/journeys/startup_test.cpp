@@ -104,6 +104,7 @@ TEST(StartUp, AnyFailedLoadEndsOnTheSplash) {
         phone.Wait(0.5);
         phone.Screenshot("failed_load");
         ExpectDeadEnd(phone);
+        EXPECT_TRUE(phone.Sees(AppStrings::Get("FATALLY_WRONG"))) << "the reason stays";
     }
 }
 
