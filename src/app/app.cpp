@@ -22,8 +22,10 @@ void PrepareDataFolder(const QString& folder) {
 }
 
 platform::DeviceProfile Profile(const Options& options) {
-    PrepareDataFolder(options.dataFolder);
-    platform::DeviceProfile profile = platform::DesktopProfile(options.dataFolder);
+    // A folder of its own, as the app deletes files there and --data may name one that holds the user's.
+    const QString phoneFolder = options.dataFolder + "/phone";
+    PrepareDataFolder(phoneFolder);
+    platform::DeviceProfile profile = platform::DesktopProfile(phoneFolder);
     const int width = options.windowSize.width();
     profile.screen = {width,
                       std::clamp(options.windowSize.height(), int(width * SquattestShape), int(width * TallestShape))};
