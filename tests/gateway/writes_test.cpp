@@ -247,7 +247,7 @@ TEST_F(Listeners, AnnounceOnlyStarsThatRoseAndStopAtASignOut) {
     EXPECT_EQ(risen.join(' '), "first up");
     EXPECT_EQ(CodesOf(state->rewards()).join(' '), "none first down up kept");
 
-    backend->DeleteDocument(userPath());
+    backend.Inject("get users/.*/secret", Mishap::Fail());
     EXPECT_EQ(Run(&Gateway::Login, Email, Typed, false), Oops());
     EXPECT_FALSE(user().isPhoneComplete());
     const auto sent = backend.Sent().size();
