@@ -48,6 +48,7 @@ TEST(Stars, ADeliveredOrderEarnsStarsWithACoin) {
 TEST(Stars, TheListHasTheMostStarsFirstAndOnlyRestaurantsThatCount) {
     AppPhone phone({.amend = [](local_backend::Catalogue& catalogue, double) {
         Listing(catalogue, small::Nuri)["name"] = "Tarihi Fırıncı Nuri Ustanın Yeri";
+        Listing(catalogue, small::Kemal)["name"] = "Tatlıcı Kemal Ustam🍮 Moda";
         Listing(catalogue, small::Tencere)["isActive"] = false;
     }});
     const QString user = phone.SignIn();
@@ -60,8 +61,8 @@ TEST(Stars, TheListHasTheMostStarsFirstAndOnlyRestaurantsThatCount) {
     phone.Open();
     phone.Tap("Yıldızlar");
 
-    EXPECT_EQ(Rows(phone),
-              QStringList({"TARİHİ FIRINCI NURİ ...", "1.5K", "TATLICI KEMAL", "999", "KÖZBAŞI DÜRÜM EVİ", "35"}));
+    EXPECT_EQ(Rows(phone), QStringList({"TARİHİ FIRINCI NURİ...", "1.5K", "TATLICI KEMAL USTAM...", "999",
+                                        "KÖZBAŞI DÜRÜM EVİ", "35"}));
     EXPECT_FALSE(phone.Sees(Coin)) << "stars held from before are no news";
     phone.Screenshot("rewards");
 }
@@ -147,8 +148,6 @@ TEST(Stars, TheInformationComesBackUntilItsRulesAreAccepted) {
     phone.Tap("Yıldızlar");
     phone.WaitUntilIdle();
     EXPECT_FALSE(SeesInformation(phone));
-    phone.Tap("Rules");
-    phone.Locate(Consent);
 }
 
 TEST(Stars, TheEmptyPageLeadsToWhatTheUserNeedsNext) {

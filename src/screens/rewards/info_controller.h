@@ -17,5 +17,3 @@ public:
     void Continue();
     void SetAccepted(bool isAccepted);
 };
-
-void BuildInfo(SceneObject& object);

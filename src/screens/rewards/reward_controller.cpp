@@ -1,12 +1,18 @@
 #include "screens/rewards/reward_controller.h"
 
-#include "screens/tab_ornament.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
 
 namespace {
 
 constexpr int LongestName = 20;
+
+/// The cut leaves neither half a character nor a blank, at which the dots would wrap on to a line of their own.
+QString ShortName(const QString& name) {
+    if (name.size() <= LongestName)
+        return name;
+    return name.left(name[LongestName].isLowSurrogate() ? LongestName - 1 : LongestName).trimmed() + "...";
+}
 
 /// "999", "1.5K".
 QString ShortCount(int count) {
@@ -21,8 +27,7 @@ void RewardController::SetSelf(const QString& data) {
     const Restaurant& restaurant = *FindByCode(Root().restaurants, _code);
     const Color colour = restaurant.color_Full();
     bar->color = colour;
-    name->text = CultureInfo_TR.toUpper(restaurant.name.size() > LongestName ? restaurant.name.left(LongestName) + "..."
-                                                                             : restaurant.name);
+    name->text = CultureInfo_TR.toUpper(ShortName(restaurant.name));
     count->text = ShortCount(restaurant.reward(*Root().user));
     SetTextColours(colour, {name, count});
     SetImageColours(colour, {star});
@@ -31,22 +36,9 @@ void RewardController::SetSelf(const QString& data) {
 
 void RewardController::Run() {
     if (InteractibilityController::AllowInput())
-        Root().SelectRestaurant(_code);
+        ForceRun();
 }
 
-void BuildReward(SceneObject& object) {
-    auto& row = object.Add<RewardController>();
-    Row({
-            TabShine(RewardsTab, corner::Card, color::Paper),
-            LogoDisc().Keep(row.logo),
-            Label({}, style::CardTitle.Sized(style::Body.size)).Lines(2, style::Small.size).Flexible().Keep(row.name),
-            Row({Label({}, style::SheetTitle).Keep(row.count), Icon("star").Keep(row.star)}).Spacing(space::Small),
-        })
-        .Spacing(space::List)
-        .Padding(space::List, space::List)
-        .Fill(color::Gray, corner::Card)
-        .Keep(row.bar)
-        .OnPress(row, &RewardController::Run)
-        .Shading()
-        .Onto(object);
+void RewardController::ForceRun() {
+    Root().SelectRestaurant(_code);
 }

@@ -12,11 +12,10 @@ public:
     Ref<Image> star;
 
     void SetSelf(const QString& data) override;
-    /// Opens the restaurant.
     void Run();
+    /// Opens the restaurant.
+    void ForceRun();
 
 private:
     QString _code;
 };
-
-void BuildReward(SceneObject& object);

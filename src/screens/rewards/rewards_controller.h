@@ -19,5 +19,3 @@ private:
     Routine _SetSelf() override;
     Routine _Run();
 };
-
-void BuildRewards(SceneObject& object);

@@ -37,13 +37,3 @@ Routine StarController::_Run() {
     });
     object().Destroy();
 }
-
-void BuildStars(SceneObject& object) {
-    object.Add<StarsController>();
-}
-
-void BuildStar(SceneObject& object) {
-    Emoji("⭐", 0).With<StarController>().Onto(object);
-    object.rect.anchorMin = {0, 1};
-    object.rect.anchorMax = {0, 1};
-}

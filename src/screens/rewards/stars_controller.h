@@ -17,6 +17,3 @@ private:
 
     Routine _Run();
 };
-
-void BuildStars(SceneObject& object);
-void BuildStar(SceneObject& object);
