@@ -5,8 +5,10 @@
 #include <QDateTime>
 
 namespace {
+
 constexpr double Steps = 1000;
-}
+
+} // namespace
 
 bool HasEstimate(const Order& order) {
     return order.isCurrent() && order.orderStatus != OrderStatus::COMMUNICATING && order.millis >= 0;

@@ -11,14 +11,16 @@ public:
     Ref<Text> status;
     Ref<Text> restaurant;
     Ref<Text> address;
+    Ref<Text> separator; ///< between the address and the code
     Ref<Image> logo;
     /// How much of the time until the estimated arrival has passed.
     Ref<Image> filler;
-    Ref<SceneObject> extra;
+    Ref<SceneObject> extra; ///< the bar and the shine of an order in progress
 
     void SetSelf(const QString& data) override;
-    /// Opens the order's sheet.
     void Run();
+    /// Opens the order's sheet.
+    void ForceRun();
 
 private:
     void OnLateUpdate() override;
@@ -30,5 +32,3 @@ private:
     QString _code;
     bool _isLive = false;
 };
-
-void BuildOrderSelector(SceneObject& object);

@@ -1,7 +1,6 @@
 #include "screens/orders/orders_controller.h"
 
 #include "model/sorting.h"
-#include "screens/page_header.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
 
@@ -38,28 +37,4 @@ Routine OrdersController::_SetSelf() {
 
     co_await Root().WaitForViews();
     message->GetInParents<ScrollRectInterceptor>()->ForceRun();
-}
-
-void BuildOrders(SceneObject& object) {
-    auto& page = object.Add<OrdersController>();
-    const auto title = [](const QString& text, Sublist& list) {
-        return Column({Label(text, style::Section)})
-            .Padding({space::Text - space::List, space::Tiny, 0, 0})
-            .Hidden()
-            .Keep(list.title);
-    };
-    const auto rows = [](Sublist& list) { return Column().Spacing(space::List).Hidden().Keep(list.container); };
-
-    Piece content = Column({
-                               title("ŞU ANKİ SİPARİŞ", page.current),
-                               rows(page.current).Named("Current"),
-                               title("GEÇMİŞ SİPARİŞLER", page.previous),
-                               rows(page.previous).Named("Previous"),
-                               EmptyState("🧾", "Bu adrese henüz sipariş vermedin.\nSiparişlerin burada görünecek.")
-                                   .Hidden()
-                                   .Keep(page.message),
-                           })
-                        .Spacing(space::Small)
-                        .Padding({space::List, 0, space::List, dimen::NavBar + space::List});
-    HeadedSheet(PageHeader("Siparişlerim"), RestingSheet(dimen::Header, content)).Into(object);
 }

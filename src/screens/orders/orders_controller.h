@@ -20,5 +20,3 @@ public:
 private:
     Routine _SetSelf() override;
 };
-
-void BuildOrders(SceneObject& object);

@@ -5,6 +5,8 @@
 /// The courier, who rides past again and again while its object is active. Its first child has the image and the clip.
 class SpeedController final : public Component {
 public:
+    static constexpr auto Clip = "Speed";
+
     /// Each shows once before any shows again.
     QList<Sprite> sprites;
 
@@ -13,5 +15,3 @@ private:
 
     Routine _Ride();
 };
-
-void BuildCourier(SceneObject& object);
