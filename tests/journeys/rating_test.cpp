@@ -68,7 +68,11 @@ TEST_F(Rating, TheOrderSheetsActionIsTakenUpAgain) {
     phone.Tap("Siparişler");
     phone.Tap(order);
     phone.Tap(AppStrings::Get("BUTTON_REPEAT"));
-    Rate(phone);
+    for (const char* label : {"Taste 8", "Portion 8", "Puanla"})
+        phone.Tap(label);
+    phone.WaitUntil([&] { return !phone.root().Find("Taste 8"); }, "the form to go");
+    phone.Wait(0.25);
+    EXPECT_TRUE(InteractibilityController::IsLocked()) << "the sheet cannot be closed before it acts";
     phone.WaitFor("Sepetim");
 }
 

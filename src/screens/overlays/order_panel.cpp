@@ -65,9 +65,9 @@ void OrderPanel::RunComplain() {
     if (!InteractibilityController::AllowInput() || !_order())
         return;
     FullScreenHost& host = *Root().fullScreenController;
-    host.OnTextFieldClosed.AddOnce(this, [this](const QString& text) {
+    host.OnTextFieldClosed.AddOnce(this, [this, restaurantCode = _order()->restaurant.code](const QString& text) {
         if (!text.trimmed().isEmpty())
-            StartRoutine(_Complain(text.trimmed()));
+            StartRoutine(_Complain(restaurantCode, text.trimmed()));
     });
     host.ShowTextField({}, AppStrings::Get("COMPLAIN"), style::Body.font, style::Body.color, ComplaintLimit);
 }
@@ -149,9 +149,9 @@ Routine OrderPanel::_SetStatus(OrderStatus status) {
         co_await _Hide();
 }
 
-Routine OrderPanel::_Complain(QString complaint) {
+Routine OrderPanel::_Complain(QString restaurantCode, QString complaint) {
     BackendCall call;
-    co_await call.Run(&FirebaseController::Complain, _orderCode, _order()->restaurant.code, complaint);
+    co_await call.Run(&FirebaseController::Complain, _orderCode, restaurantCode, complaint);
     if (!call.failed())
         Toast("COMPLAINT");
 }

@@ -39,7 +39,7 @@ private:
     void _AskToSet(const QString& question, OrderStatus status);
     void _Repeat();
     Routine _SetStatus(OrderStatus status);
-    Routine _Complain(QString complaint);
+    Routine _Complain(QString restaurantCode, QString complaint);
 
     QString _orderCode;
     OrderStatus _orderStatus = OrderStatus::COMMUNICATING; ///< the one printed

@@ -18,9 +18,17 @@ void QRCodePanel::Show() {
     StartRoutine(_Show());
 }
 
-void QRCodePanel::Scan() {
+void QRCodePanel::RunQRCode(bool state) {
     if (InteractibilityController::AllowInput())
-        StartRoutine(_Scan());
+        ForceRunQRCode(state);
+}
+
+void QRCodePanel::ForceRunQRCode(bool state) {
+    StartRoutine(state ? _Scan() : _Close());
+}
+
+void QRCodePanel::OnRunQRCodeClick() {
+    CurrentDevice().system.OpenAppSettings();
 }
 
 void QRCodePanel::OnCodeFinished(QString data) {
@@ -63,7 +71,7 @@ Routine QRCodePanel::_Scan() {
         device.settings.SetInt(DeniedSetting, 1);
         Callback& onHidden = NotificationController::SimpleTimedNotificationController->OnClick;
         onHidden.Remove(this);
-        onHidden.AddOnce(this, [] { CurrentDevice().system.OpenAppSettings(); });
+        onHidden.AddOnce(this, [this] { OnRunQRCodeClick(); });
         Toast("CAMERA_REQUIRED_ANDROID");
     }
 }
@@ -89,7 +97,7 @@ Routine QRCodePanel::_Redeem(QString data) {
         co_return;
     co_await WWWController::Instance->User();
     NavBarController::Instance->OnNavBar.Invoke();
-    ForceRun();
+    ForceRunQRCode(false);
 }
 
 Routine QRCodePanel::_Close() {

@@ -12,8 +12,11 @@ public:
     Ref<SceneObject> camera;
 
     void Show();
-    /// The scan button.
-    void Scan();
+    /// True is the scan button, which asks for the camera; false closes the panel.
+    void RunQRCode(bool state);
+    void ForceRunQRCode(bool state);
+    /// The toast about a camera that is refused for good has gone.
+    void OnRunQRCodeClick();
     void OnCodeFinished(QString data);
     void OnCameraFault(platform::Camera::Fault fault);
 

@@ -9,7 +9,7 @@ constexpr float FinderFrame = 8;
 constexpr float SweepSeconds = 1.4f;
 
 Piece InformationPage(QRCodePanel& panel) {
-    return CardPage({CloseButton().OnPress(panel, &FullScreenPanel::Run), "Davet kodunu okut",
+    return CardPage({CloseButton().OnPress([&panel] { panel.RunQRCode(false); }), "Davet kodunu okut",
                      Label("İlk siparişin bir restoranın davetiyle başlar.")},
                     {
                         Row({Icon("qr_code_scanner", color::Ink, CodeIconSide)}).Along(Align::Centre),
@@ -17,7 +17,7 @@ Piece InformationPage(QRCodePanel& panel) {
                         Point("photo_camera", "Kodu kamerana göster; bir kez okutman yeter."),
                         Point("restaurant", "Mahallendeki tüm restoranlardan sipariş ver."),
                         Space(0),
-                        MainButton("Kamerayı aç").OnPress(panel, &QRCodePanel::Scan),
+                        MainButton("Kamerayı aç").OnPress([&panel] { panel.RunQRCode(true); }),
                     });
 }
 
@@ -53,7 +53,7 @@ Piece CameraPage(QRCodePanel& panel) {
                       Label("Kodu çerçeveye getir", style::SheetTitle.In(color::Paper)),
                       Finder(panel),
                       Label("Kod görününce kendiliğinden okunur.", style::Body.In(color::Line)),
-                      CloseButton().OnPress(panel, &FullScreenPanel::Run),
+                      CloseButton().OnPress([&panel] { panel.RunQRCode(false); }),
                   })
         .Across(Align::Centre)
         .Along(Align::Centre)

@@ -9,22 +9,37 @@ void RatingPanel::Show(const QString& orderCode, Ref<SceneObject> originObject, 
     _ratingCode = orderCode;
     _originObject = originObject;
     _originData = originData;
-    Choose(taste, RatingScale::None);
-    Choose(portion, RatingScale::None);
+    _SetScores(0, 0);
     StartRoutine(_Open());
 }
 
-void RatingPanel::Choose(RatingScale& scale, int step) {
-    scale.chosen = step;
-    for (int i = 0; i < RatingScale::Steps; ++i)
-        scale.steps[i]->color = i == step ? color::Gold : color::Paper;
-    const bool isComplete = taste.chosen != RatingScale::None && portion.chosen != RatingScale::None;
-    sendButton->Toggle(isComplete ? BoolExtender::TRUE : BoolExtender::FALSE);
+void RatingPanel::RunTasteScore(int value) {
+    if (InteractibilityController::AllowInput())
+        _SetScores(ScoreOf(value), _portionScore);
 }
 
-void RatingPanel::Send() {
+void RatingPanel::RunPortionScore(int value) {
     if (InteractibilityController::AllowInput())
-        StartRoutine(_Send());
+        _SetScores(_tasteScore, ScoreOf(value));
+}
+
+void RatingPanel::RunRating() {
+    if (InteractibilityController::AllowInput())
+        ForceRunRating();
+}
+
+void RatingPanel::ForceRunRating() {
+    StartRoutine(_Send());
+}
+
+void RatingPanel::_SetScores(int tasteScore, int portionScore) {
+    _tasteScore = tasteScore;
+    _portionScore = portionScore;
+    for (int step = 0; step < StepCount; ++step) {
+        tasteScores[step]->color = ScoreOf(step) == tasteScore ? color::Gold : color::Paper;
+        portionScores[step]->color = ScoreOf(step) == portionScore ? color::Gold : color::Paper;
+    }
+    sendButton->Toggle(tasteScore > 0 && portionScore > 0 ? BoolExtender::TRUE : BoolExtender::FALSE);
 }
 
 Routine RatingPanel::_Open() {
@@ -40,17 +55,17 @@ Routine RatingPanel::_Open() {
 Routine RatingPanel::_Send() {
     InputLock lock;
     BackendCall call;
-    co_await call.Run(&FirebaseController::SetRating, _ratingCode, RatingScale::ScoreOf(taste.chosen),
-                      RatingScale::ScoreOf(portion.chosen));
+    co_await call.Run(&FirebaseController::SetRating, _ratingCode, _tasteScore, _portionScore);
     if (call.failed())
         co_return;
     NavBarController::Instance->OnNavBar.Invoke();
     co_await _Hide();
-    lock.Release();
-
-    if (Root().CheckRating(_originObject, _originData))
+    if (Root().CheckRating(_originObject, _originData) || !_originObject)
         co_return;
+
+    // Input stays blocked, or the action could be taken up on a screen that the user has left meanwhile.
     co_await Constants::WaitForHalfSecond;
+    lock.Release();
     _Resume();
 }
 

@@ -6,11 +6,11 @@ namespace {
 constexpr float LogoSide = 160;
 constexpr float FaceSide = 60;
 constexpr float StepHeight = 132;
-const std::array<QString, RatingScale::Steps> Faces{"😖", "😕", "🙂", "😋", "😍"};
+const std::array<QString, RatingPanel::StepCount> Faces{"😖", "😕", "🙂", "😋", "😍"};
 
 /// A step is named by its scale and its score: "Taste 8".
-Piece Step(RatingPanel& panel, RatingScale& scale, const QString& name, int step) {
-    const QString score = QString::number(RatingScale::ScoreOf(step));
+Piece Step(const QString& name, int step) {
+    const QString score = QString::number(RatingPanel::ScoreOf(step));
     return Column({Emoji(Faces[step], FaceSide), Label(score, style::Section.In(color::Ink))})
         .Named(name + ' ' + score)
         .Across(Align::Centre)
@@ -18,15 +18,14 @@ Piece Step(RatingPanel& panel, RatingScale& scale, const QString& name, int step
         .Spacing(space::Tiny)
         .Height(StepHeight)
         .Flexible()
-        .Fill(color::Paper, corner::Field)
-        .OnPress([&panel, &scale, step] { panel.Choose(scale, step); })
-        .Keep(scale.steps[step]);
+        .Fill(color::Paper, corner::Field);
 }
 
-Piece Question(RatingPanel& panel, RatingScale& scale, const QString& name, const QString& title) {
+Piece Question(const QString& name, const QString& title, RatingPanel::Steps& images,
+               const std::function<void(int)>& choose) {
     Piece steps = Row().Spacing(space::Tiny).Padding(Insets::All(space::Tiny)).Fill(color::Tint, corner::Card);
-    for (int step = 0; step < RatingScale::Steps; ++step)
-        steps.Holding({Step(panel, scale, name, step)});
+    for (int step = 0; step < RatingPanel::StepCount; ++step)
+        steps.Holding({Step(name, step).OnPress([=] { choose(step); }).Keep(images[step])});
     return Column({Label(title, style::Section), steps}).Spacing(space::Small);
 }
 
@@ -44,14 +43,14 @@ Piece Subject(RatingPanel& panel) {
 
 void BuildRatingPanel(SceneObject& object) {
     auto& panel = object.Add<RatingPanel>();
-    Piece page =
-        CardPage({Stack(), "Nasıldı?", Label("Devam etmeden önce siparişinin lezzetini ve porsiyonunu puanla.")},
-                 {
-                     Subject(panel),
-                     Question(panel, panel.taste, "Taste", "LEZZET"),
-                     Question(panel, panel.portion, "Portion", "PORSİYON"),
-                     Space(0),
-                     MainButton("Puanla").OnPress(panel, &RatingPanel::Send).Keep(panel.sendButton),
-                 });
+    Piece page = CardPage(
+        {Stack(), "Nasıldı?", Label("Devam etmeden önce siparişinin lezzetini ve porsiyonunu puanla.")},
+        {
+            Subject(panel),
+            Question("Taste", "LEZZET", panel.tasteScores, [&panel](int step) { panel.RunTasteScore(step); }),
+            Question("Portion", "PORSİYON", panel.portionScores, [&panel](int step) { panel.RunPortionScore(step); }),
+            Space(0),
+            MainButton("Puanla").OnPress(panel, &RatingPanel::RunRating).Keep(panel.sendButton),
+        });
     AddPanelView(panel, page);
 }
