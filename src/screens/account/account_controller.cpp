@@ -25,10 +25,12 @@ void AccountController::RunDelete() {
         return;
     if (Root().user->currentOrder())
         return Toast("ORDER_IN_PROGRESS_3");
-    Ask(this, "DELETE", [this](bool yes) {
-        if (yes)
-            StartRoutine(_RunDeleteFinalise());
-    });
+    Ask(this, "DELETE", [this](bool value) { OnRunDeleteResponse(value); });
+}
+
+void AccountController::OnRunDeleteResponse(bool value) {
+    if (value)
+        StartRoutine(_RunDeleteFinalise());
 }
 
 Routine AccountController::_SetSelf() {
@@ -46,7 +48,7 @@ void AccountController::_ShowPassword(bool isShown) {
     _isPasswordShown = isShown;
     const QString saved = SavedLogin::Load(CurrentDevice()).savedPassword;
     password->text = isShown ? saved : QString(saved.size(), u'•');
-    image->sprite = Sprite::Icon(isShown ? "visibility_off" : "visibility");
+    image->sprite = isShown ? invisible : visible;
 }
 
 void AccountController::_ShowInviter(const User& user) {

@@ -15,6 +15,8 @@ public:
     Ref<Text> phone;
     Ref<Text> password;
     Ref<Image> image; ///< the eye
+    Sprite visible;   ///< the eye while the password is masked
+    Sprite invisible;
     Ref<SceneObject> scan;
     Ref<SceneObject> restaurant;
     Ref<Image> restaurant_Logo;
@@ -32,6 +34,7 @@ public:
     /// Opens the inviting restaurant, or the scanner for a user who has none.
     void ForceRun();
     void RunDelete();
+    void OnRunDeleteResponse(bool value);
 
 private:
     void OnCreated() override { Instance = this; }

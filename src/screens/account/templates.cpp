@@ -99,6 +99,8 @@ Piece Scan(AccountController& page) {
 
 void BuildAccount(SceneObject& object) {
     auto& page = object.Add<AccountController>();
+    page.visible = Sprite::Icon("visibility");
+    page.invisible = Sprite::Icon("visibility_off");
     Piece content = Column({
                                Scores(page),
                                Message(page),

@@ -23,6 +23,13 @@ void AddressButtonController::OnActiveAddressChanged() {
     StartRoutine(_SetSelf());
 }
 
+void AddressButtonController::OnRunResponse(bool value) {
+    if (!value)
+        return;
+    Root().basketController->UnsetSelf();
+    _RunFinalise();
+}
+
 void AddressButtonController::OnCreated() {
     Root().OnActiveAddressChanged.Add(this, &AddressButtonController::OnActiveAddressChanged);
 }
@@ -34,13 +41,6 @@ Routine AddressButtonController::_SetSelf() {
     if (address)
         object().GetInChildren<Text>()->text =
             CultureInfo_TR.toUpper(address->isFull() ? address->name : address->neighbourhoodName) + ' ';
-}
-
-void AddressButtonController::OnRunResponse(bool value) {
-    if (!value)
-        return;
-    Root().basketController->UnsetSelf();
-    _RunFinalise();
 }
 
 void AddressButtonController::_RunFinalise() {

@@ -6,17 +6,18 @@
 class AddressButtonController final : public Component {
 public:
     /// What it calls itself to the rating form, which resumes it by `Run`.
-    static inline const QString RatingOrigin = "AddressButtonController";
+    static constexpr auto RatingOrigin = "AddressButtonController";
 
     void Run();
     void ForceRun();
     void OnActiveAddressChanged();
+    /// Whether the basket may be dropped for the sake of another address.
+    void OnRunResponse(bool value);
 
 private:
     void OnCreated() override;
     void OnEnable() override { OnActiveAddressChanged(); }
 
     Routine _SetSelf();
-    void OnRunResponse(bool value);
     void _RunFinalise();
 };

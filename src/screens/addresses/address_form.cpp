@@ -11,8 +11,14 @@ void AddressForm::Details() {
     if (!InteractibilityController::AllowInput())
         return;
     FullScreenHost& host = *Root().fullScreenController;
-    host.OnTextFieldClosed.AddOnce(this, [this](const QString& value) { _OnDetailsClosed(value); });
+    host.OnTextFieldClosed.AddOnce(this, [this](const QString& value) { OnDetailsClosed(value); });
     host.ShowTextField(details->text(), AppStrings::Get("DETAILS"), details->font(), details->color(), DetailsLimit);
+}
+
+void AddressForm::OnDetailsClosed(const QString& value) {
+    details->text = value.trimmed();
+    details->object().SetActive(!details->text().isEmpty());
+    detailsHint->SetActive(details->text().isEmpty());
 }
 
 void AddressForm::Submit() {
@@ -28,12 +34,6 @@ Routine AddressForm::_Move(bool state) {
     co_await OverlayScreen::_Move(state);
     if (state)
         OfferFocus(*addressName);
-}
-
-void AddressForm::_OnDetailsClosed(const QString& value) {
-    details->text = value.trimmed();
-    details->object().SetActive(!details->text().isEmpty());
-    detailsHint->SetActive(details->text().isEmpty());
 }
 
 Routine AddressForm::_Submit() {

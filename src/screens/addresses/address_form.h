@@ -20,6 +20,7 @@ public:
     void SetSelf(const QString& data) override;
     /// Opens the details in the text field overlay.
     void Details();
+    void OnDetailsClosed(const QString& value);
     void Submit();
 
 protected:
@@ -31,7 +32,6 @@ private:
     bool _CanClose() const override;
     Routine _Move(bool state) override;
 
-    void _OnDetailsClosed(const QString& value);
     Routine _Submit();
 };
 

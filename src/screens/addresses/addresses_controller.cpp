@@ -4,8 +4,10 @@
 #include "screens/addresses/address_controller.h"
 
 namespace {
+
 /// A list that needs more of the screen than this scrolls.
 constexpr float TallestShare = 0.5f;
+
 } // namespace
 
 void AddressesController::SetSelf(const QString&) {

@@ -88,7 +88,7 @@ void CredentialsController::_Start(Routine routine) {
 }
 
 void CredentialsController::_Place(float x) {
-    strip->rect.anchoredPosition = {x, 0};
+    horizontalRectTransform->rect.anchoredPosition = {x, 0};
 }
 
 void CredentialsController::_OpenPrivacy() {
@@ -201,9 +201,11 @@ Routine CredentialsController::_Refuse(QString text) {
 }
 
 Routine CredentialsController::_Conclude(BackendCall call) {
+    if (call.failed()) {
+        co_await _Refuse(call.text());
+    } else {
+        co_await Seconds(AnimationHelper::Play(*_panel().animation, _panel().positiveClip));
+        co_await Constants::WaitForHalfSecond;
+    }
     _panel().shine->SetActive(false);
-    if (call.failed())
-        co_return co_await _Refuse(call.text());
-    co_await Seconds(AnimationHelper::Play(*_panel().animation, _panel().positiveClip));
-    co_await Constants::WaitForHalfSecond;
 }

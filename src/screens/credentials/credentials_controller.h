@@ -13,7 +13,7 @@ public:
 
     CredentialsController() : OverlayScreen("Credentials") {}
 
-    Ref<SceneObject> strip;
+    Ref<SceneObject> horizontalRectTransform; ///< the strip of the panels
     CredentialPanel login;
     CredentialPanel register_;
     CredentialPanel phone;

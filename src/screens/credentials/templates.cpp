@@ -144,11 +144,11 @@ Piece RegisterPanel(Screen& screen) {
 Piece PhonePanel(Screen& screen) {
     CredentialPanel& panel = screen.phone;
     return Panel(
-        panel, Screen::PhonePanel, Closable(screen, "Numaranı ekle", "Restoran sana bu numaradan ulaşır."),
+        panel, Screen::PhonePanel, Closable(screen, "Numaranı ekle", "Siparişten önce numaranı doğrulayalım."),
         {
             Emblem(panel, "Phone", "smartphone", "mobile_friendly"),
             Field("Cep telefonu", Digits(PhoneLimit)).Keep(panel.phone),
-            Label("Doğrulamak için SMS ile altı haneli bir kod göndereceğiz.", style::Caption).Aligned(Align::Centre),
+            Label("Bu numaraya SMS ile altı haneli bir kod göndereceğiz.", style::Caption).Aligned(Align::Centre),
             Space(space::Tiny),
             MainButton("Kod gönder").OnPress(screen, &Screen::Phone),
         },
@@ -171,7 +171,7 @@ Piece VerifyPanel(Screen& screen) {
 void BuildCredentials(SceneObject& object) {
     auto& screen = object.Add<Screen>();
     Piece strip = Stack({LoginPanel(screen), RegisterPanel(screen), PhonePanel(screen), VerifyPanel(screen)});
-    FormScreen(strip.Named("Strip").Keep(screen.strip))
+    FormScreen(strip.Named("Strip").Keep(screen.horizontalRectTransform))
         .Holding({Terms("Gizlilik metni", "texts/privacy", "Kabul ediyorum").Keep(screen.privacy)})
         .Onto(object);
     AddClip(object, "Credentials", {RiseIn(object)});
