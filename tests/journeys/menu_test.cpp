@@ -1,6 +1,7 @@
 #include "app_support/basket_steps.h"
 #include "app_support/menu_steps.h"
 #include "shell/shell.h"
+#include "support/sight.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,16 @@ std::vector<Ref<SceneObject>> Entries(const AppPhone& phone) {
     return phone.root().Find("Entries")->children();
 }
 
+/// The texts that an edge of the screen cuts through.
+QStringList CutTexts(const AppPhone& phone) {
+    QStringList texts;
+    for (const Sighting& sighting : Survey(phone.scene()))
+        if (!sighting.text.isEmpty() && !sighting.visible.isEmpty() &&
+            sighting.visible.width() < sighting.box.width() - 1)
+            texts << sighting.text;
+    return texts;
+}
+
 TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
     AppPhone phone;
     AmendRestaurant(phone, small::Nuri, [](codec::Json& restaurant) {
@@ -27,6 +38,7 @@ TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
     OpenMenu(phone, Nuri);
     phone.WaitFor("Lezzet");
     EXPECT_THAT(phone.VisibleTexts(), IsSupersetOf<QString>({Nuri, "9.20", "8.60", "358", "100₺", "30,00₺"}));
+    EXPECT_EQ(CutTexts(phone), QStringList());
 
     QStringList names;
     for (const Ref<SceneObject>& entry : Entries(phone)) {
@@ -39,6 +51,7 @@ TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
 
     phone.Drag(phone.Locate("Min. sipariş"), {-550, 0});
     EXPECT_THAT(phone.VisibleTexts(), IsSupersetOf<QString>({"50 YILDIZ", "Her 50₺'ye"}));
+    EXPECT_EQ(CutTexts(phone), QStringList());
 
     phone.ScrollTo("Yanına");
     phone.TapAt(phone.Locate("Yanına"));

@@ -89,13 +89,14 @@ void DrawText(QPainter& painter, const QString& text, const QRect& box, Qt::Alig
 
 } // namespace
 
-// The emoji stay clear of the close button at the top left, and of the logo and the name along the bottom.
+// The emoji stay clear of the close button at the top left, of the logo and the name along the bottom, and of the
+// sides, which the menu crops: the more, the larger the top inset.
 QByteArray PaintBanner(const PictureStyle& style, const QStringList& emoji) {
     return Paint(style, FullBannerSize, Ground::Gradient, [&](QPainter& painter) {
         DrawGlow(painter, {1080, 60}, 330);
         DrawGlow(painter, {150, 640}, 260);
         for (int i = 0; i < emoji.size(); ++i)
-            DrawEmoji(painter, emoji[i], QPointF(410 + 255 * i, 265), 235);
+            DrawEmoji(painter, emoji[i], QPointF(405 + 225 * i, 280), 215);
     });
 }
 

@@ -36,16 +36,17 @@ void MenuController::_ShowFigures(const Restaurant& restaurant) {
 }
 
 void MenuController::_ShowEntries(const Restaurant& restaurant) {
-    verticalLayoutGroup->spacing = restaurant.noMenuGap ? 0 : space::List;
+    const float gap = restaurant.noMenuGap ? 0 : space::List;
+    verticalLayoutGroup->spacing = gap;
+    verticalLayoutGroup->padding = {gap, space::Small, gap, dimen::BasketStrip + gap};
     QList<MenuItem> items = restaurant.menuItems;
     std::ranges::stable_sort(items, {}, &MenuItem::index);
 
-    SceneObject& container = verticalLayoutGroup->object();
     for (const MenuItem& item : items)
         if (const QString path = MenuItemTemplate(item.type); !path.isEmpty() && item.isInConsideration(restaurant))
-            SceneController::Populate(path, item.code, container, false, "MenuItem");
-    if (container.childCount() == 0)
-        EmptyState("🍽️", "Bu restoranın menüsü şu an boş.").Into(container);
+            SceneController::Populate(path, item.code, *container, false, "MenuItem");
+    if (container->childCount() == 0)
+        EmptyState("🍽️", "Bu restoranın menüsü şu an boş.").Into(*container);
 }
 
 // The strip rolls in from its far end once the menu is open, which shows that it holds more than fits.

@@ -14,9 +14,10 @@ public:
     Ref<Text> subInfo_Ratings;
     Ref<Text> subInfo_Clients;
     Ref<Text> subInfo_MinimumOrder;
-    Ref<Text> subInfo_Rewards0;                   ///< the stars of one reward step; its parent holds the whole rule
-    Ref<Text> subInfo_Rewards1;                   ///< the price of that step
-    Ref<VerticalLayoutGroup> verticalLayoutGroup; ///< on the parent of the entries
+    Ref<Text> subInfo_Rewards0; ///< the stars of one reward step; its parent holds the whole rule
+    Ref<Text> subInfo_Rewards1; ///< the price of that step
+    Ref<VerticalLayoutGroup> verticalLayoutGroup;
+    Ref<SceneObject> container; ///< of the entries; it has `verticalLayoutGroup`
 
     void SetSelf(const QString& data) override;
 

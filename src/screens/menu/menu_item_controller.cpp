@@ -3,26 +3,26 @@
 #include "widgets/widgets.h"
 
 void MenuItemController::SetSelf(const QString& data) {
-    const MenuItem& menuItem = *FindByCode(Root().menuItems(), data);
-    _foodCode = menuItem.foodCode;
-    if (const Food* shown = menuItem.food(*Root().selectedRestaurant()))
+    _code = data;
+    const MenuItem& item = *menuItem();
+    if (const Food* shown = item.food(*Root().selectedRestaurant()))
         _ShowTexts(*shown);
 
-    if (side && menuItem.side == 1) {
+    if (side && item.side == 1) {
         side->SetSiblingIndex(0);
         main->align = Align::End;
         sub->align = Align::End;
     }
     if (shape)
-        shape->color = menuItem.color_Adjusted();
+        shape->color = item.color_Adjusted();
     if (banner) {
-        banner->color = menuItem.color_Adjusted();
+        banner->color = item.color_Adjusted();
         SetTextColours(banner->color(), {main, sub});
     }
-    if (aspectRatioFitter && menuItem.size > 0)
-        aspectRatioFitter->aspectRatio = menuItem.size;
+    if (aspectRatioFitter && item.size > 0)
+        aspectRatioFitter->aspectRatio = item.size;
     if (food)
-        ShowFood(*food, menuItem);
+        ShowFood(*food, item);
 }
 
 void MenuItemController::Run() {
@@ -31,10 +31,10 @@ void MenuItemController::Run() {
 }
 
 void MenuItemController::ForceRun() {
-    if (Firebase().isFullComplete())
-        Root().SelectFood(_foodCode);
-    else
+    if (!Firebase().isFullComplete())
         Root().Credentials();
+    else if (const MenuItem* item = menuItem())
+        Root().SelectFood(item->foodCode);
 }
 
 void MenuItemController::_ShowTexts(const Food& shown) {

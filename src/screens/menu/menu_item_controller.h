@@ -13,6 +13,8 @@ public:
     Ref<Text> sub;                            ///< the price
     Ref<AspectRatioFitter> aspectRatioFitter; ///< takes the entry's size
 
+    const MenuItem* menuItem() const { return FindByCode(Root().menuItems(), _code); }
+
     void SetSelf(const QString& data) override;
     void Run();
     /// Opens the food, or the credentials for a user who cannot order yet.
@@ -21,5 +23,5 @@ public:
 private:
     void _ShowTexts(const Food& shown);
 
-    QString _foodCode;
+    QString _code;
 };

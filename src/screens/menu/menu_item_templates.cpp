@@ -17,6 +17,11 @@ constexpr Vector2 AccentSize{8, 40};
 constexpr float DividerIconSide = 30;
 constexpr float NameSpacing = 1.1f;
 
+/// Entries without gaps join into one surface.
+float CardCorner() {
+    return Root().selectedRestaurant()->noMenuGap ? 0 : corner::Card;
+}
+
 Piece Name(MenuItemController& entry, float size) {
     return Label({}, style::Body.Sized(size))
         .Rich()
@@ -46,17 +51,17 @@ Piece CutOut(MenuItemController& entry) {
     return Row({texts.Flexible(), disc})
         .Spacing(space::List)
         .Padding(CardPadding, space::List)
-        .Fill(color::Cream, corner::Card)
+        .Fill(color::Cream, CardCorner())
         .Shading();
 }
 
 Piece Spread(MenuItemController& entry) {
     return Column(
-        {Picture({}, {corner::Card, 0}).Aspect(PictureAspect).Keep(entry.food), Banner(entry, {0, corner::Card})});
+        {Picture({}, {CardCorner(), 0}).Aspect(PictureAspect).Keep(entry.food), Banner(entry, {0, CardCorner()})});
 }
 
 Piece Plain(MenuItemController& entry) {
-    return PricedRow(entry, PriceLabel()).Fill(color::Tint, corner::Card).Shading();
+    return PricedRow(entry, PriceLabel()).Fill(color::Tint, CardCorner()).Shading();
 }
 
 Piece Heading(MenuItemController& entry) {
@@ -67,11 +72,11 @@ Piece Heading(MenuItemController& entry) {
 }
 
 Piece Poster(MenuItemController& entry) {
-    return Picture({}, corner::Card).Aspect(PictureAspect).Keep(entry.food).Shading();
+    return Picture({}, CardCorner()).Aspect(PictureAspect).Keep(entry.food).Shading();
 }
 
 Piece Band(MenuItemController& entry) {
-    return Banner(entry, corner::Card).Aspect(BandAspect).Keep(entry.aspectRatioFitter).Shading();
+    return Banner(entry, CardCorner()).Aspect(BandAspect).Keep(entry.aspectRatioFitter).Shading();
 }
 
 Piece Divider(MenuItemController& entry) {

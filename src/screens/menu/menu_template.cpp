@@ -10,17 +10,29 @@ constexpr float StripHeight = 120;
 /// Drawn up, the sheet stops below the close button.
 constexpr float RaisedTop = dimen::HeaderTop + dimen::Tap + space::Small;
 
-/// Shrinks the logo away as the sheet, its parent, nears the close button.
+/// Shrinks the logo away as the sheet, its parent, nears the close button, or as the content scrolls under it.
 class RetreatingLogo final : public Component {
     void OnLateUpdate() override {
-        const float room = CanvasSize().y - object().parent()->rect.size().y - RaisedTop + SafeArea();
-        const float scale = std::clamp(room / dimen::Logo, 0.0f, 1.0f);
+        const SceneObject& sheet = *object().parent();
+        const float room = CanvasSize().y - sheet.rect.size().y - RaisedTop + SafeArea();
+        const float scrolled = sheet.Get<ScrollView>()->content->rect.anchoredPosition().y;
+        const float scale = std::clamp(std::min(room, dimen::Logo - scrolled) / dimen::Logo, 0.0f, 1.0f);
         rect().scale = {scale, scale};
     }
 };
 
+/// Fades a figure out before it reaches an edge of the screen: cut in two, it would read as another number.
+class UncutFigure final : public Component {
+    void OnLateUpdate() override {
+        const QRectF box = rect().toCanvas().mapRect(rect().localBox());
+        const auto room = float(std::min(box.left(), CanvasSize().x - box.right()));
+        object().GetOrAdd<CanvasGroup>().alpha = std::clamp(room / space::List, 0.0f, 1.0f);
+    }
+};
+
 Piece Figure(Ref<Text>& figure, Piece caption) {
-    return Column({Label({}, style::Figure.Sized(style::Small.size)).Rich().Keep(figure), std::move(caption)});
+    return Column({Label({}, style::Figure.Sized(style::Small.size)).Rich().Keep(figure), std::move(caption)})
+        .With<UncutFigure>();
 }
 
 Piece Figure(Ref<Text>& figure, const QString& caption) {
@@ -38,7 +50,6 @@ Piece Strip(MenuController& menu) {
     });
     return ScrollArea(figures.Spacing(space::Text).Padding(space::Text, 0), Axis::Horizontal)
         .Height(StripHeight)
-        .Clipped({}, Insets::Symmetric(space::Text, 0))
         .Keep(menu.subInfo);
 }
 
@@ -47,10 +58,7 @@ Piece Content(MenuController& menu) {
         Column({Label({}, style::SheetTitle).Lines(2).Keep(menu.mainInfo)})
             .Padding({space::Text, space::List, space::Text, 0}),
         Strip(menu),
-        Column()
-            .Named("Entries")
-            .Padding({space::List, space::Small, space::List, dimen::BasketStrip + space::List})
-            .Keep(menu.verticalLayoutGroup),
+        Column().Named("Entries").Keep(menu.verticalLayoutGroup).Keep(menu.container),
     });
 }
 
