@@ -24,14 +24,14 @@ QStringList CodesInConsideration() {
     return codes;
 }
 
-bool HasActiveChild(const SceneObject& object) {
-    for (int i = 0; i < object.childCount(); ++i)
-        if (object.child(i).activeSelf())
+} // namespace
+
+bool HomeController::showsCards() const {
+    for (int i = 0; i < restaurantsContainer->childCount(); ++i)
+        if (restaurantsContainer->child(i).activeSelf())
             return true;
     return false;
 }
-
-} // namespace
 
 void HomeController::Run(bool state) {
     if (InteractibilityController::AllowInput())
@@ -55,11 +55,6 @@ bool HomeController::ChangeTag(int step) {
     return !tag.isEmpty();
 }
 
-void HomeController::Retry() {
-    if (InteractibilityController::AllowInput())
-        Root().ChangeAddress(Root().user->activeAddressCode);
-}
-
 void HomeController::OnActiveAddressChanged() {
     const bool hasAddress = Root().activeAddress();
     citiesView->SetActive(!hasAddress);
@@ -71,16 +66,6 @@ void HomeController::OnCreated() {
     Root().OnTagChanged.Add(this, &HomeController::_RankCards);
     Root().OnTagChanged.Add(this, &HomeController::_ScrollToTop);
     Root().OnSearchChanged.Add(this, &HomeController::_ScrollToTop);
-}
-
-// Cards hide themselves, and are destroyed from outside, so the page looks for itself whether any is left.
-void HomeController::OnLateUpdate() {
-    if (!restaurantsView->activeInHierarchy() || isBusy())
-        return;
-    const Ref<SceneObject> due = _DuePlaceholder();
-    for (const Ref<SceneObject>& placeholder :
-         {placeholders.loadFailed, placeholders.searchTooShort, placeholders.nothingFound, placeholders.noneOpen})
-        placeholder->SetActive(placeholder == due);
 }
 
 Routine HomeController::_SetSelf() {
@@ -124,16 +109,6 @@ void HomeController::_RankCards() {
 
 void HomeController::_ScrollToTop() {
     restaurantsContainer->GetInParents<ScrollView>()->SetNormalizedPosition(1);
-}
-
-Ref<SceneObject> HomeController::_DuePlaceholder() const {
-    if (HasActiveChild(*restaurantsContainer))
-        return nullptr;
-    if (!Root().isNeighbourhoodLoaded())
-        return placeholders.loadFailed;
-    if (!isSearching())
-        return placeholders.noneOpen;
-    return Root().activeSearch.size() < ShortestSearch ? placeholders.searchTooShort : placeholders.nothingFound;
 }
 
 Routine HomeController::_Run(bool state) {

@@ -7,14 +7,6 @@ class TagBarController;
 /// The first tab: the cities while there is no address, and then the restaurants of its neighbourhood.
 class HomeController final : public TabPage {
 public:
-    /// What stands in place of the cards while none shows.
-    struct Placeholders {
-        Ref<SceneObject> loadFailed;
-        Ref<SceneObject> searchTooShort;
-        Ref<SceneObject> nothingFound;
-        Ref<SceneObject> noneOpen;
-    };
-
     static inline Ref<HomeController> Instance;
 
     HomeController() : TabPage(HomeTab) {}
@@ -26,12 +18,12 @@ public:
     Ref<SceneObject> citiesContainer;
     Ref<SceneObject> citiesPlaceholder;
     Ref<SceneObject> restaurantsContainer;
-    Placeholders placeholders;
     Ref<SceneObject> tagsContainer;
     Ref<TagBarController> tagBarController;
     Ref<GameObjectController> gameObjectController; ///< the search bar
 
     bool isSearching() const { return gameObjectController->realActiveSelf; }
+    bool showsCards() const;
 
     /// Opens or closes the search bar.
     void Run(bool state);
@@ -40,14 +32,11 @@ public:
     void OnEndEdit();
     /// Moves to the next tag or, with -1, to the previous one. Says whether there is one.
     static bool ChangeTag(int step);
-    /// Loads the active address's restaurants once more.
-    static void Retry();
 
     void OnActiveAddressChanged() override;
 
 private:
     void OnCreated() override;
-    void OnLateUpdate() override;
 
     bool _WantsRebuild() const override { return true; }
     Routine _SetSelf() override;
@@ -55,7 +44,6 @@ private:
     Routine _ListRestaurants();
     void _RankCards();
     void _ScrollToTop();
-    Ref<SceneObject> _DuePlaceholder() const;
 
     InputField& _searchField() const { return *gameObjectController->object().GetInChildren<InputField>(true); }
     Routine _Run(bool state);

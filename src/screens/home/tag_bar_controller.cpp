@@ -5,31 +5,47 @@
 #include "shell/shell.h"
 #include "widgets/widgets.h"
 
+namespace {
+
+/// The left edge and the width, as x and y, so that one tween moves both.
+Vector2 SpanOf(const TagController& chip) {
+    return {chip.rect().bounds().min.x, chip.rect().size().x};
+}
+
+} // namespace
+
 void TagBarController::SetSelf() {
     _coroutine.Stop();
-    _Place(_target().value_or(Vector2()));
+    if (const Ref<TagController> chip = _target())
+        _Place(SpanOf(*chip));
 }
 
 void TagBarController::OnTagChanged() {
-    const std::optional<Vector2> target = _target();
-    if (!target)
+    const Ref<TagController> chip = _target();
+    if (!chip)
         return;
-    object().GetInParents<TagsController>()->Run(Root().width() / 2 - (target->x + target->y / 2));
+    TagsController& strip = *object().GetInParents<TagsController>();
+    const Vector2 target = SpanOf(*chip);
+    const qsizetype index = Root().tags.indexOf(chip->m_tag);
+    if (index == 0 || index == Root().tags.size() - 1)
+        strip.Run(index > 0);
+    else
+        strip.Run(Root().width() / 2 - (target.x + target.y / 2));
 
     const Vector2 span{rect().anchoredPosition().x, rect().sizeDelta().x};
     _coroutine.Stop();
-    _coroutine = StartRoutine(LerperController::Lerp(motion::Snap, span, *target, [this](Vector2 at) { _Place(at); }));
+    _coroutine = StartRoutine(LerperController::Lerp(motion::Snap, span, target, [this](Vector2 at) { _Place(at); }));
 }
 
 void TagBarController::OnCreated() {
     Root().OnTagChanged.Add(this, &TagBarController::OnTagChanged);
 }
 
-std::optional<Vector2> TagBarController::_target() const {
+Ref<TagController> TagBarController::_target() const {
     for (const Ref<TagController>& chip : object().parent()->GetAllInChildren<TagController>(true))
         if (chip->isActive())
-            return Vector2{chip->rect().bounds().min.x, chip->rect().size().x};
-    return std::nullopt;
+            return chip;
+    return nullptr;
 }
 
 void TagBarController::_Place(Vector2 span) {

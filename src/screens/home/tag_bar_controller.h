@@ -2,6 +2,8 @@
 
 #include "orvane/orvane.h"
 
+class TagController;
+
 /// The line under the active chip. It lies beside the chips, and keeps the active one in view.
 class TagBarController final : public Component {
 public:
@@ -12,8 +14,7 @@ public:
 private:
     void OnCreated() override;
 
-    /// The active chip's left edge and width, as x and y.
-    std::optional<Vector2> _target() const;
+    Ref<TagController> _target() const;
     void _Place(Vector2 span);
 
     RoutineHandle _coroutine;

@@ -21,8 +21,10 @@ void TagController::Run() {
 }
 
 void TagController::ForceRun() {
-    if (!isActive())
-        Root().Tag(m_tag);
+    if (isActive())
+        return;
+    HapticController::Run();
+    Root().Tag(m_tag);
 }
 
 void TagController::OnTagChanged() {

@@ -2,6 +2,7 @@
 
 #include "screens/home/home_controller.h"
 #include "screens/home/restaurant_controller.h"
+#include "screens/home/restaurant_placeholder.h"
 #include "screens/home/tag_bar_controller.h"
 #include "screens/home/tag_controller.h"
 #include "screens/home/tags_controller.h"
@@ -45,7 +46,22 @@ void BuildRestaurant(SceneObject& object) {
 
 void BuildTag(SceneObject& object) {
     auto& chip = object.Add<TagController>();
-    Label({}, ChipStyle).Aligned(Align::Centre).Height(dimen::Tap).OnPress(chip, &TagController::Run).Onto(object);
+    Label({}, ChipStyle).Aligned(Align::Centre).Height(dimen::Tap).Onto(object);
+    // A tap button would tick on the active chip too.
+    object.Add<Button>().onClick.Add(&chip, &TagController::Run);
+}
+
+void BuildRestaurantPlaceholder(SceneObject& object) {
+    auto& placeholder = object.Add<RestaurantPlaceholder>();
+    const Piece retry = PillButton("Tekrar dene", color::Red, color::Paper).OnPress(RestaurantPlaceholder::Retry);
+    const QString searchHint = QString("Aramak için en az %1 harf yazın.").arg(ShortestSearch);
+    Column({
+               EmptyState("📡", "Restoranlar yüklenemedi.").Holding({retry}).Hidden().Keep(placeholder.loadFailed),
+               EmptyState("🔎", searchHint).Hidden().Keep(placeholder.searchTooShort),
+               EmptyState("🍽️", "Aramanıza uyan bir restoran bulamadık.").Hidden().Keep(placeholder.nothingFound),
+               EmptyState("😴", "Şu anda burada açık bir restoran yok.").Hidden().Keep(placeholder.noneOpen),
+           })
+        .Onto(object);
 }
 
 Piece CitiesView(HomeController& home) {
@@ -99,28 +115,15 @@ Piece TagStrip(HomeController& home) {
     return ScrollArea(Row({underline}).Padding(space::List, 0).Keep(home.tagsContainer), Axis::Horizontal)
         .Named("Tags")
         .Height(dimen::Tap)
+        .Clipped({}, Insets::Symmetric(space::List, 0))
         .With<TagsController>();
-}
-
-Piece RestaurantPlaceholder(HomeController::Placeholders& placeholders) {
-    const Piece retry = PillButton("Tekrar dene", color::Red, color::Paper).OnPress(HomeController::Retry);
-    const QString searchHint = QString("Aramak için en az %1 harf yazın.").arg(ShortestSearch);
-    return Column(
-               {
-                   EmptyState("📡", "Restoranlar yüklenemedi.").Holding({retry}).Hidden().Keep(placeholders.loadFailed),
-                   EmptyState("🔎", searchHint).Hidden().Keep(placeholders.searchTooShort),
-                   EmptyState("🍽️", "Aramanıza uyan bir restoran bulamadık.").Hidden().Keep(placeholders.nothingFound),
-                   EmptyState("😴", "Şu anda burada açık bir restoran yok.").Hidden().Keep(placeholders.noneOpen),
-               })
-        .Named("RestaurantPlaceholder");
 }
 
 Piece RestaurantsView(HomeController& home) {
     const Piece header = PageHeader("Ne yesek?", RoundButton("Search", "search").OnPress([&home] {
                              home.Run(true);
                          })).Holding({SearchBar(home)});
-    const Piece cards = Column({Column().Named("Cards").Spacing(space::List).Keep(home.restaurantsContainer),
-                                RestaurantPlaceholder(home.placeholders)})
+    const Piece cards = Column({Column().Named("Cards").Spacing(space::List).Keep(home.restaurantsContainer)})
                             .Padding({space::List, space::Small, space::List, dimen::NavBar + space::List});
     return HeadedSheet(header, RestingSheet(dimen::Header, cards, {.header = TagStrip(home)})
                                    .With<ScrollRectInterceptor>([](ScrollRectInterceptor& sheet) {
@@ -136,6 +139,8 @@ void BuildHome(SceneObject& object) {
           })
         .Named("Content")
         .Into(object);
+    SceneController::InstantiateGameObject("Prefabs/000Simple/RestaurantPlaceholder", "RestaurantPlaceholder",
+                                           home.restaurantsContainer->parent());
 }
 
 } // namespace
@@ -143,5 +148,6 @@ void BuildHome(SceneObject& object) {
 void AddHomeTemplates(Resources& resources) {
     resources.AddTemplate("Prefabs/Scene/Home", BuildHome);
     resources.AddTemplate("Prefabs/000Simple/Restaurant", BuildRestaurant);
+    resources.AddTemplate("Prefabs/000Simple/RestaurantPlaceholder", BuildRestaurantPlaceholder);
     resources.AddTemplate("Prefabs/000Simple/Tag", BuildTag);
 }
