@@ -112,6 +112,8 @@ void BasketController::OnNotesClosed(const QString& value) {
 }
 
 void BasketController::PaymentMethod(int value) {
+    if (!InteractibilityController::AllowInput())
+        return;
     Root().basket->PaymentMethod(value, CurrentDevice().settings);
     for (int method = 0; method < std::ssize(receipt->paymentMethods); ++method)
         receipt->paymentMethods[method]->Animate(method == value);

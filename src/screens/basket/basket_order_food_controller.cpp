@@ -23,12 +23,15 @@ void BasketOrderFoodController::SetSelf(const QString& data) {
 OrderItem BasketOrderFoodController::orderItem() const {
     if (isOrder)
         return *FindByCode(FindByCode(Root().orders(), _secondaryCode)->orderItems, _primaryCode);
-    return {_basketItem(), *Root().basketRestaurant()};
+    return {basketItem(), *Root().basketRestaurant()};
 }
 
 void BasketOrderFoodController::Run() {
-    if (!InteractibilityController::AllowInput())
-        return;
+    if (InteractibilityController::AllowInput())
+        ForceRun();
+}
+
+void BasketOrderFoodController::ForceRun() {
     object().GetInParents<BasketController>()->OnFoodRan(_state ? nullptr : this);
     StartRoutine(_Slide(!_state));
 }
@@ -89,7 +92,7 @@ Routine BasketOrderFoodController::_Repeat() {
     const InputLock lock;
     co_await _Slide(false);
 
-    BasketItem copy = _basketItem();
+    BasketItem copy = basketItem();
     copy.code = NewShortCode();
     Root().basket->AddBasketItem(copy, CurrentDevice().settings);
     SceneController::Populate(BasketFolder + "Food", copy.code, *object().parent(), false, "Food");
@@ -100,7 +103,7 @@ Routine BasketOrderFoodController::_Remove() {
     const InputLock lock;
     co_await _Slide(false);
 
-    Root().RemoveFromBasket(_basketItem());
+    Root().RemoveFromBasket(basketItem());
     decorations->child(RandomVariableGenerator::GetInt(0, decorations->childCount(), false)).SetActive(true);
     co_await Seconds(AnimationHelper::Play(*object().Get<Animation>(), RemovalClip));
     object().GetInParents<BasketController>()->SetSelf(false);

@@ -21,17 +21,19 @@ public:
     Ref<SceneObject> decorations; ///< one of its children sees a removed line off
 
     void SetSelf(const QString& data) override;
+    const BasketItem& basketItem() const { return *FindByCode(Root().basketItems(), _primaryCode); }
     /// A basket line is read against the menu of the basket's restaurant.
     OrderItem orderItem() const;
 
+    /// Opens or closes the drawer.
     void Run();
+    void ForceRun();
     void Close();
     void Edit();
     void Repeat();
     void Remove();
 
 private:
-    const BasketItem& _basketItem() const { return *FindByCode(Root().basketItems(), _primaryCode); }
     void _List(const QString& row, const QString& rowName, QStringList data);
     void _ListCustoms(const QList<CustomMini>& customs, bool areFree);
 

@@ -15,7 +15,7 @@ Piece Backdrop(MenuFoodController& food) {
         Label({}, style::Strong.In(color::Paper)).Aligned(Align::Centre).Lines(1).Keep(food.restaurantName),
     });
     restaurant.Along(Align::Centre).Spacing(space::Small).Padding({space::Text, -SafeArea(), space::Text, 0});
-    return Stack({restaurant}).Fill(color::InkRaised).OnPress(food, &OverlayScreen::Run).Shading();
+    return Stack({restaurant}).Fill(color::InkRaised).OnPress([&food] { food.Run(false); }).Shading();
 }
 
 Piece Header(MenuFoodController& food) {
@@ -53,7 +53,7 @@ Piece Footer(MenuFoodController& food) {
     });
     return Row({
                    quantity.Keep(food.quantityRow),
-                   MainButton("Sepete ekle").Flexible().OnPress(food, &MenuFoodController::Submit).Keep(food.button),
+                   MainButton("Sepete ekle").Flexible().OnPress([&food] { food.Run(true); }).Keep(food.button),
                })
         .Spacing(space::List)
         .Padding({space::List, space::List, space::List, space::Text});

@@ -1,7 +1,6 @@
 #include "screens/food/menu_food_controller.h"
 
 #include "screens/food/option_controllers.h"
-#include "screens/food/option_templates.h"
 #include "screens/overlays/comments_panel.h"
 #include "widgets/widgets.h"
 
@@ -15,6 +14,15 @@ template <class Record>
 QList<Record> Active(QList<Record> records) {
     records.removeIf([](const Record& record) { return !record.isActive; });
     return records;
+}
+
+QStringList OfferedCodes(const CustomGroup& group) {
+    QStringList codes;
+    for (const CustomElement& element : Active(group.elements))
+        codes << CustomCode(element.code, group.code);
+    // With the separator in either of its parts, a choice would be lost on its way into the basket.
+    codes.removeIf([](const QString& code) { return code.count('%') > 1; });
+    return codes;
 }
 
 SceneController::Objects FillSection(SceneObject& container, const QString& path, const QStringList& codes) {
@@ -62,19 +70,23 @@ void MenuFoodController::SetSelf(const QString& data) {
     StartRoutine(_Prepare());
 }
 
-void MenuFoodController::Submit() {
+void MenuFoodController::Run(bool state) {
+    if (!state)
+        return SheetScreen::Run();
     if (!InteractibilityController::AllowInput() || Root().CheckRating(object(), RatingOrigin))
         return;
     if (Root().user->currentOrder())
         return Toast("ORDER_IN_PROGRESS_1");
     if (!Root().hasBasket() || Root().basket->restaurantCode == Root().selectedRestaurantCode)
         return _Finalise();
-    Ask(this, "NEW_BASKET", [this](bool isAccepted) {
-        if (!isAccepted)
-            return;
-        Root().basketController->UnsetSelf();
-        _Finalise();
-    });
+    Ask(this, "NEW_BASKET", [this](bool value) { OnRunResponse(value); });
+}
+
+void MenuFoodController::OnRunResponse(bool value) {
+    if (!value)
+        return;
+    Root().basketController->UnsetSelf();
+    _Finalise();
 }
 
 void MenuFoodController::RunComments() {
@@ -87,13 +99,13 @@ void MenuFoodController::RunComments() {
 void MenuFoodController::_ShowIncludedIngredients(QList<Ingredient> ingredients) {
     std::ranges::stable_partition(ingredients, &Ingredient::isRemovable);
     SceneObject& container = *includedIngredientsContainer;
-    SceneObject* line = nullptr;
+    Ref<SceneObject> line;
     float used = 0;
     for (const Ref<SceneObject>& pill :
          FillSection(container, "Prefabs/003Food/IncludedIngredient", CodesOf(ingredients))) {
         const float width = Layout::PreferredWidth(*pill) + PillGap;
         if (!line || used + width >= PillLineWidth) {
-            line = &Row().Into(container);
+            line = SceneController::InstantiateGameObject("Prefabs/003Food/Row", "Row", container);
             used = 0;
         }
         pill->SetParent(*line);
@@ -105,15 +117,17 @@ void MenuFoodController::_ShowIncludedIngredients(QList<Ingredient> ingredients)
 
 void MenuFoodController::_ShowCustomGroups(const QList<CustomGroup>& groups) {
     for (const CustomGroup& group : groups) {
-        QStringList codes;
-        for (const CustomElement& element : Active(group.elements))
-            if (!element.code.contains('%')) // a basket line could not name it
-                codes << CustomCode(element.code, group.code);
-        Ref<SceneObject> container;
-        Column({OptionsTitle(CultureInfo_TR.toUpper(group.name)), Column().Keep(container)}).Into(*customsContainer);
+        const QStringList codes = OfferedCodes(group);
+        if (codes.isEmpty())
+            continue;
+        const Ref<SceneObject> heading =
+            SceneController::InstantiateGameObject("Prefabs/003Food/CustomGroupTitle", "Title", customsContainer);
+        heading->GetInChildren<Text>(true)->text = CultureInfo_TR.toUpper(group.name);
+        const Ref<SceneObject> container =
+            SceneController::InstantiateGameObject("Prefabs/003Food/CustomGroupContainer", "Group", customsContainer);
         const bool isOneChoice = group.type == CustomGroup::OneChoice;
-        FillSection(*container, isOneChoice ? "Prefabs/003Food/CustomElementB" : "Prefabs/003Food/CustomElementA",
-                    codes);
+        SceneController::Populate(isOneChoice ? "Prefabs/003Food/CustomElementB" : "Prefabs/003Food/CustomElementA",
+                                  codes, *container, false);
     }
 }
 

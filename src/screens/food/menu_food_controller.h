@@ -6,7 +6,7 @@
 /// Customises the selected food. Its data is the code of the basket line to change, or empty for a new line.
 class MenuFoodController final : public SheetScreen {
 public:
-    /// The name under which the rating form takes `Submit` up again.
+    /// The name under which the rating form takes `Run(true)` up again.
     static constexpr auto RatingOrigin = "MenuFoodController";
 
     Ref<Image> logo; ///< above the sheet, with the restaurant's name
@@ -25,8 +25,10 @@ public:
     Ref<ScrollRectInterceptor> scrollRectInterceptor;
 
     void SetSelf(const QString& data) override;
-    /// The add or update button.
-    void Submit();
+    /// True adds the food to the basket, or updates its line; false closes the screen.
+    void Run(bool state);
+    /// The answer to whether the basket of another restaurant may go.
+    void OnRunResponse(bool value);
     void RunIncrease() { _ChangeCount(1); }
     void RunDecrease() { _ChangeCount(-1); }
     void RunComments();

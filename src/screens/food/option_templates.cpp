@@ -27,7 +27,7 @@ void BuildPricedOption(SceneObject& object) {
     auto& row = object.Add<Controller>();
     Row({
             Mark().Keep(row.animator),
-            Label({}).Lines(2).Flexible().Keep(row.name),
+            Label({}).Flexible().Keep(row.name),
             Label({}, style::Strong.Sized(style::Caption.size)).Rich().Lines(1).Keep(row.price),
             Rule().Dock(Align::Stretch, Align::End, Insets::Symmetric(space::List, 0)),
         })
@@ -44,8 +44,12 @@ void BuildPricedOption(SceneObject& object) {
 
 void AddOptionTemplates(Resources& resources) {
     resources.AddTemplate("Prefabs/003Food/IncludedIngredient", BuildIncludedIngredient);
+    resources.AddTemplate("Prefabs/003Food/Row", [](SceneObject& object) { Row().Onto(object); });
     resources.AddTemplate("Prefabs/003Food/ExtraIngredient", BuildPricedOption<ExtraIngredientController, CheckMark>);
     resources.AddTemplate("Prefabs/003Food/Combo", BuildPricedOption<ComboController, RadioMark>);
+    resources.AddTemplate("Prefabs/003Food/CustomGroupTitle",
+                          [](SceneObject& object) { OptionsTitle({}).Onto(object); });
+    resources.AddTemplate("Prefabs/003Food/CustomGroupContainer", [](SceneObject& object) { Column().Onto(object); });
     resources.AddTemplate("Prefabs/003Food/CustomElementA", BuildPricedOption<CustomController, CheckMark>);
     resources.AddTemplate("Prefabs/003Food/CustomElementB", BuildPricedOption<CustomController, RadioMark>);
 }

@@ -14,27 +14,35 @@ void CommentEditorPanel::Show() {
     const QList<Comment>& comments = Root().comments;
     const auto found = std::ranges::find(comments, Firebase().firebaseUser->code, &Comment::userCode);
     const Comment own = found == comments.end() ? Comment() : *found;
-    title->SetText(own.title);
-    description->SetText(own.description);
+    inputField1->SetText(own.title);
+    inputField2->SetText(own.description);
     StartRoutine(_Open());
 }
 
-void CommentEditorPanel::Send() {
-    if (InteractibilityController::AllowInput() && !title->text().trimmed().isEmpty() &&
-        !description->text().trimmed().isEmpty())
-        StartRoutine(_Send());
+void CommentEditorPanel::RunDoubleTextField(bool state) {
+    if (InteractibilityController::AllowInput())
+        ForceRunDoubleTextField(state);
+}
+
+void CommentEditorPanel::ForceRunDoubleTextField(bool state) {
+    if (!state)
+        return ForceRun();
+    const QString title = inputField1->text().trimmed();
+    const QString description = inputField2->text().trimmed();
+    if (!title.isEmpty() && !description.isEmpty())
+        StartRoutine(_Send(title, description));
 }
 
 Routine CommentEditorPanel::_Open() {
     co_await _Show();
-    title->Focus();
+    inputField1->Focus();
 }
 
-Routine CommentEditorPanel::_Send() {
+Routine CommentEditorPanel::_Send(QString title, QString description) {
     const InputLock lock;
     BackendCall call;
     co_await call.Run(&FirebaseController::Comment, Root().activeAddress()->cityCode, Root().selectedRestaurantCode,
-                      Root().selectedFoodCode, title->text().trimmed(), description->text().trimmed());
+                      Root().selectedFoodCode, title, description);
     if (!call.failed())
         Toast("COMMENT");
     co_await _Hide();
@@ -42,13 +50,11 @@ Routine CommentEditorPanel::_Send() {
 
 void BuildCommentEditorPanel(SceneObject& object) {
     auto& panel = object.Add<CommentEditorPanel>();
-    AddPanelView(panel, EditorPage(panel, Label("Yorumun", style::SheetTitle),
-                                   {
-                                       Field("Başlık").Keep(panel.title),
-                                       TextArea("Description", "Nasıl buldun?").Keep(panel.description),
-                                       MainButton("Gönder").OnPress(panel, &CommentEditorPanel::Send),
-                                   }));
-    panel.title->characterLimit = TitleLimit;
-    panel.title->onSubmit.Add(panel, [&panel] { panel.description->Focus(); });
-    panel.description->characterLimit = DescriptionLimit;
+    const std::vector fields{Field("Başlık").Keep(panel.inputField1),
+                             TextArea("Description", "Nasıl buldun?").Keep(panel.inputField2)};
+    AddPanelView(panel, EditorPage(Label("Yorumun", style::SheetTitle), fields, "Gönder",
+                                   [&panel](bool state) { panel.RunDoubleTextField(state); }));
+    panel.inputField1->characterLimit = TitleLimit;
+    panel.inputField1->onSubmit.Add(panel, [&panel] { panel.inputField2->Focus(); });
+    panel.inputField2->characterLimit = DescriptionLimit;
 }

@@ -5,16 +5,17 @@
 /// Writes, or rewrites, the user's comment on the selected food.
 class CommentEditorPanel final : public FullScreenPanel {
 public:
-    Ref<InputField> title;
-    Ref<InputField> description;
+    Ref<InputField> inputField1; ///< the title
+    Ref<InputField> inputField2; ///< the description
 
     void Show();
-    /// Does nothing while either field is blank.
-    void Send();
+    /// Closes the editor. True sends the comment first, and does nothing at all while either field is blank.
+    void RunDoubleTextField(bool state);
+    void ForceRunDoubleTextField(bool state);
 
 private:
     Routine _Open();
-    Routine _Send();
+    Routine _Send(QString title, QString description);
 };
 
 void BuildCommentEditorPanel(SceneObject& object);

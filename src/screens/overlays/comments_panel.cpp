@@ -2,7 +2,7 @@
 
 #include "model/codes.h"
 #include "model/text.h"
-#include "screens/overlays/comment_editor_panel.h"
+#include "screens/overlays/full_screen_controller.h"
 #include "shell/shell.h"
 
 namespace {
@@ -21,7 +21,7 @@ void CommentsPanel::RunComment() {
     if (!InteractibilityController::AllowInput())
         return;
     if (Root().user->history.value(_foodCode) >= OrdersBeforeCommenting)
-        object().parent()->GetInChildren<CommentEditorPanel>()->Show();
+        FullScreenController::Instance->ShowDoubleTextField();
     else
         Toast("COMMENT_MIN");
 }
@@ -47,18 +47,19 @@ Routine CommentsPanel::_Close() {
 }
 
 void CommentsPanel::_Populate() {
-    SceneObject& container = *scrollRect->content;
-    SceneController::Populate("Prefabs/000Simple/Comment", CodesOf(Root().comments), container, true, "Comment");
+    SceneController::Populate("Prefabs/000Simple/Comment", CodesOf(Root().comments), *commentsContainer, true,
+                              "Comment");
     if (Root().comments.isEmpty())
-        SceneController::InstantiateGameObject("Prefabs/000Simple/CommentPlaceholder", "CommentPlaceholder", container);
-    scrollRect->SetNormalizedPosition(1);
+        SceneController::InstantiateGameObject("Prefabs/000Simple/CommentPlaceholder", "CommentPlaceholder",
+                                               commentsContainer);
+    commentsContainer->GetInParents<ScrollView>()->SetNormalizedPosition(1);
 }
 
 void BuildCommentsPanel(SceneObject& object) {
     auto& panel = object.Add<CommentsPanel>();
     Piece sheet = Column({
         Column({Label("YORUMLAR", style::Section)}).Padding({space::Text, space::Text, space::Text, space::Small}),
-        ScrollArea(Column().Spacing(space::Small).Padding(space::List, 0)).Flexible().Keep(panel.scrollRect),
+        ScrollArea(Column().Spacing(space::Small).Padding(space::List, 0).Keep(panel.commentsContainer)).Flexible(),
         Column({MainButton("Yorum yaz").OnPress(panel, &CommentsPanel::RunComment)}).Padding(space::Text, space::List),
     });
     AddPanelView(panel, Stack({

@@ -9,7 +9,7 @@ public:
     static constexpr auto OpenerClip = "Bar";
 
     Ref<Text> commentsTitle;
-    Ref<ScrollView> scrollRect;
+    Ref<SceneObject> commentsContainer;
 
     void Show(const QString& foodCode, Ref<Animation> animation);
     /// The write button.

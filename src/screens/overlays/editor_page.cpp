@@ -1,10 +1,14 @@
 #include "screens/overlays/editor_page.h"
 
-Piece EditorPage(FullScreenPanel& panel, Piece title, std::vector<Piece> card) {
+#include "screens/overlays/full_screen_panel.h"
+
+Piece EditorPage(Piece title, std::vector<Piece> fields, const QString& buttonText,
+                 const std::function<void(bool)>& run) {
     return Stack({
-        CloseButton().OnPress(panel, &FullScreenPanel::Run),
+        CloseButton().OnPress([run] { run(false); }),
         TitleBesideClose(std::move(title)),
-        Column(std::move(card))
+        Column(std::move(fields))
+            .Holding({MainButton(buttonText).OnPress([run] { run(true); })})
             .Spacing(space::List)
             .Padding(Insets::All(space::Text))
             .Fill(color::Paper, corner::Sheet)

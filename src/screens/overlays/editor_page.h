@@ -1,6 +1,8 @@
 #pragma once
 
-#include "screens/overlays/full_screen_panel.h"
+#include "widgets/piece.h"
 
-/// A panel's view for typing: a title over a card, in the part of the screen that a keyboard leaves free.
-Piece EditorPage(FullScreenPanel& panel, Piece title, std::vector<Piece> card);
+/// A panel's view for typing: a title over a card of fields, in the part of the screen that a keyboard leaves free.
+/// `run` is given true by the main button, and false by the close button.
+Piece EditorPage(Piece title, std::vector<Piece> fields, const QString& buttonText,
+                 const std::function<void(bool)>& run);

@@ -1,5 +1,6 @@
 #include "screens/overlays/full_screen_controller.h"
 
+#include "screens/overlays/comment_editor_panel.h"
 #include "screens/overlays/comments_panel.h"
 #include "screens/overlays/order_panel.h"
 #include "screens/overlays/qr_code_panel.h"
@@ -9,6 +10,10 @@
 void FullScreenController::ShowTextField(const QString& original, const QString& title, const Font& font, Color color,
                                          int characterLimit) {
     _panel<TextFieldPanel>().Show(original, title, font, color, characterLimit);
+}
+
+void FullScreenController::ShowDoubleTextField() {
+    _panel<CommentEditorPanel>().Show();
 }
 
 void FullScreenController::ShowComments(const QString& foodCode, Ref<Animation> animation) {

@@ -77,5 +77,5 @@ void RatingPanel::_Resume() const {
     else if (_originData == OrderPanel::RatingOrigin)
         _originObject->Get<OrderPanel>()->RunAction();
     else if (_originData == MenuFoodController::RatingOrigin)
-        _originObject->Get<MenuFoodController>()->Submit();
+        _originObject->Get<MenuFoodController>()->Run(true);
 }

@@ -1,7 +1,7 @@
 #include "screens/overlays/text_field_panel.h"
 
 #include "screens/overlays/editor_page.h"
-#include "shell/shell.h"
+#include "screens/overlays/full_screen_controller.h"
 
 void TextFieldPanel::Show(const QString& original, const QString& title, const Font& font, Color color,
                           int characterLimit) {
@@ -14,9 +14,9 @@ void TextFieldPanel::Show(const QString& original, const QString& title, const F
     StartRoutine(_Open());
 }
 
-void TextFieldPanel::Confirm() {
+void TextFieldPanel::RunTextField(bool state) {
     if (InteractibilityController::AllowInput())
-        StartRoutine(_CloseWith(inputField->text()));
+        ForceRunTextField(state);
 }
 
 Routine TextFieldPanel::_Open() {
@@ -24,18 +24,16 @@ Routine TextFieldPanel::_Open() {
     inputField->Focus();
 }
 
-Routine TextFieldPanel::_CloseWith(QString text) {
+Routine TextFieldPanel::_RunTextField(bool state) {
     const InputLock lock;
     inputField->Unfocus();
-    object().GetInParents<FullScreenHost>()->OnTextFieldClosed.Invoke(text);
+    FullScreenController::Instance->OnTextFieldClosed.Invoke(state ? inputField->text() : _original);
     co_await _Hide();
 }
 
 void BuildTextFieldPanel(SceneObject& object) {
     auto& panel = object.Add<TextFieldPanel>();
-    AddPanelView(panel, EditorPage(panel, Label({}, style::SheetTitle).Keep(panel.textFieldTitle),
-                                   {
-                                       TextArea("TextArea").Keep(panel.inputField),
-                                       MainButton("Tamam").OnPress(panel, &TextFieldPanel::Confirm),
-                                   }));
+    AddPanelView(panel, EditorPage(Label({}, style::SheetTitle).Keep(panel.textFieldTitle),
+                                   {TextArea("TextArea").Keep(panel.inputField)}, "Tamam",
+                                   [&panel](bool state) { panel.RunTextField(state); }));
 }

@@ -9,12 +9,14 @@ public:
     Ref<InputField> inputField;
 
     void Show(const QString& original, const QString& title, const Font& font, Color color, int characterLimit);
-    void Confirm();
+    /// Closes the field: true confirms its text, false cancels.
+    void RunTextField(bool state);
+    void ForceRunTextField(bool state) { StartRoutine(_RunTextField(state)); }
 
 private:
     Routine _Open();
-    Routine _Close() override { return _CloseWith(_original); }
-    Routine _CloseWith(QString text);
+    Routine _Close() override { return _RunTextField(false); }
+    Routine _RunTextField(bool state);
 
     QString _original;
 };
