@@ -98,6 +98,9 @@ void Toast(const QString& code) {
 
 void Ask(Ref<Entity> owner, const QString& code, std::function<void(bool)> onAnswer) {
     NotificationController& question = *NotificationController::YesNoNotificationController;
+    // Two buttons can fire in one frame, and the first one's question must not take the second one's yes.
+    if (question.state)
+        question.Disable(false);
     question.OnResponse.AddOnce(std::move(owner), std::move(onAnswer));
     question.Enable(AppStrings::Get(code), false);
 }

@@ -53,6 +53,14 @@ TEST_F(ToastTest, AQuestionGetsOneAnswerBeforeAnythingElseCanBePressed) {
     EXPECT_EQ(events, (QStringList{"yes", "no", "no"}));
 }
 
+TEST_F(ToastTest, AYesGoesOnlyToTheQuestionThatShows) {
+    AskToDelete();
+    Ask(phone.root(), "CALL", [this](bool isYes) { events << (isYes ? "call" : "no call"); });
+    phone.Tap("Evet");
+    phone.WaitForNo("Evet");
+    EXPECT_EQ(events, (QStringList{"no", "call"}));
+}
+
 TEST_F(ToastTest, TheStoredBasketIsRestoredOnATapAndDroppedWhenTheOfferRunsOut) {
     NotificationController& offer = *NotificationController::PreviousBasketNotificationController;
     offer.OnRestore.Add([this] { events << "restore"; });
