@@ -43,3 +43,7 @@ Piece CloseButton() {
 Piece BackButton() {
     return InCorner(RoundButton("Back", "arrow_back"));
 }
+
+float BelowCloseButton() {
+    return dimen::HeaderTop + dimen::Tap + space::List - SafeArea();
+}

@@ -15,3 +15,5 @@ Piece RoundButton(const QString& name, const QString& icon, Color fill = color::
 Piece CloseButton();
 /// In the same place.
 Piece BackButton();
+/// How far below the top of the screen a screen's content is clear of its close button.
+float BelowCloseButton();

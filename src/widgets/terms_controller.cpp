@@ -75,7 +75,6 @@ Piece Terms(const QString& title, const QString& textPath, const QString& accept
     return Piece("Terms").Inset({}).Do([=](SceneObject& object) {
         auto& terms = object.Add<TermsController>();
         const QString text = Paragraphs(Scene::Current().resources.LoadText(textPath).value_or(""));
-        const float top = dimen::HeaderTop + dimen::Tap + space::List - SafeArea();
 
         Piece page = Column({
                                 Label(title, style::SheetTitle),
@@ -86,7 +85,10 @@ Piece Terms(const QString& title, const QString& textPath, const QString& accept
                          .Padding(Insets::All(space::Text));
         Stack({
                   CloseButton().OnPress(terms, &TermsController::ToggleStop),
-                  ScrollArea(page).Fill(color::Paper, {corner::Sheet, 0}).Inset({.top = top}).Keep(terms.scrollRect),
+                  ScrollArea(page)
+                      .Fill(color::Paper, {corner::Sheet, 0})
+                      .Inset({.top = BelowCloseButton()})
+                      .Keep(terms.scrollRect),
                   RoundButton("ScrollDown", "arrow_downward", color::Ink, color::Paper)
                       .Dock(Align::End, Align::End, Insets::All(space::Text))
                       .OnPress(terms, &TermsController::Scroll)

@@ -1,7 +1,6 @@
 #include "screens/basket/receipt.h"
 
 #include "screens/basket/basket_order_food_controller.h"
-#include "screens/overlays/full_screen_panel.h"
 #include "widgets/widgets.h"
 
 namespace {

@@ -42,10 +42,6 @@ void AddPanelView(FullScreenPanel& panel, Piece view) {
         .Into(panel.object());
 }
 
-float BelowCloseButton() {
-    return dimen::HeaderTop + dimen::Tap + space::List - SafeArea();
-}
-
 Piece TitleBesideClose(Piece title) {
     const Insets margins{space::Text + dimen::Tap + space::List, dimen::HeaderTop - SafeArea(), space::Text, 0};
     return title.Lines(1, style::Strong.size).Height(dimen::Tap).Dock(Align::Stretch, Align::Start, margins);

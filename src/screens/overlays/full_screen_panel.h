@@ -29,7 +29,5 @@ private:
 
 /// Makes `view` the panel's hidden view, which covers the screen in gold and rises from below.
 void AddPanelView(FullScreenPanel& panel, Piece view);
-/// How far below the top of the screen a panel's content is clear of its close button.
-float BelowCloseButton();
 /// Docks a label beside the close button.
 Piece TitleBesideClose(Piece title);
