@@ -129,10 +129,13 @@ Piece Locker(View& root) {
 /// The calls that go up the floors.
 void BindEvents(SceneObject& scene, View& root, FirebaseController& gateway) {
     NavBarController& navBar = *scene.GetInChildren<NavBarController>();
-    const auto rebuildPages = [&navBar] { navBar.OnNavBar.Invoke(); };
+    const auto rebuild = [&navBar](int tab) {
+        if (navBar.code() == tab)
+            navBar.OnNavBar.Invoke();
+    };
     navBar.OnNavBar.Add(&root, &View::OnNavBar);
-    gateway.OnRewardsChanged.Add(navBar, rebuildPages);
-    gateway.OnRewardsSpentChanged.Add(navBar, rebuildPages);
+    gateway.OnRewardsChanged.Add(navBar, [rebuild] { rebuild(RewardsTab); });
+    gateway.OnRewardsSpentChanged.Add(navBar, [rebuild] { rebuild(AccountTab); });
     gateway.OnStarsRose.Add(root, [&root](const QString& code) { root.coinController->Enable(code); });
     gateway.OnAnnouncementsDue.Add(root, [&root] { root.ShowNotifications(); });
     for (const Ref<NotificationController>& toast : scene.GetAllInChildren<NotificationController>())

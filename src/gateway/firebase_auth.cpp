@@ -67,7 +67,8 @@ Routine FirebaseController::_Login(QString resultCode, QString email, QString pa
         StartRoutine(WWWController::Instance->User());
     SavedLogin{email, password}.Save(engine::CurrentDevice());
     co_await Timestamp(GenerateResult());
-    co_await _Announce();
+    if (CheckNotifications())
+        co_await Kestrelworks::Orvane::Constants::WaitForHalfSecond;
     SetResult(resultCode, true);
 }
 
@@ -205,13 +206,13 @@ Routine FirebaseController::_GoOnAnonymously() {
     _isAnonymousDue = !GetResultState(result);
 }
 
-Routine FirebaseController::_Announce() {
+bool FirebaseController::CheckNotifications() {
     const double lastSeen = state().user ? state().user->lastSeenNotification : now();
     notifications.removeIf([=](const Notification& notification) { return notification.dateTime <= lastSeen; });
     if (notifications.isEmpty())
-        co_return;
+        return false;
     OnAnnouncementsDue.Invoke();
-    co_await Kestrelworks::Orvane::Constants::WaitForHalfSecond;
+    return true;
 }
 
 void FirebaseController::_TakeAccount(const cloud::Account& account, bool isAnonymous) {

@@ -87,6 +87,8 @@ public:
     /// When this or `Register` fails while the app has a user, the app goes on with that user's addresses.
     Routine Login(QString resultCode, QString email, QString password, bool isAuto);
     Routine Register(QString resultCode, QString email, QString password);
+    /// Drops the announcements that the user has seen. True when some are left, and `OnAnnouncementsDue` was raised.
+    bool CheckNotifications();
     /// Succeeds when the e-mail is free; `CheckPhone` likewise.
     Routine CheckEmail(QString resultCode, QString email);
     Routine CheckPhone(QString resultCode, QString phone);
@@ -174,7 +176,6 @@ private:
     Routine _DeleteAnonymous();
     Routine _FallBack(std::optional<Account> account, std::optional<User> user);
     Routine _GoOnAnonymously();
-    Routine _Announce();
     void _TakeAccount(const cloud::Account& account, bool isAnonymous);
     void _Logout();
     void _Unregister();

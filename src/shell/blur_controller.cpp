@@ -4,5 +4,10 @@
 
 void BlurController::Run() {
     if (InteractibilityController::AllowInput())
+        ForceRun();
+}
+
+void BlurController::ForceRun() {
+    if (!Root().addressCorrection)
         Root().Pop(true);
 }

@@ -8,6 +8,7 @@ public:
     static inline Ref<BlurController> Instance;
 
     void Run();
+    void ForceRun();
 
 private:
     void OnCreated() override { Instance = this; }

@@ -10,8 +10,6 @@ inline constexpr int AccountTab = 3;
 /// The bar of the four tabs, with its sliding highlight.
 class NavBarController final : public Component {
 public:
-    /// The bar covers this much of the bottom of every page.
-    static constexpr float Height = dimen::NavBar;
     /// The highlight's place for each tab, from the bar's middle.
     static constexpr std::array<float, 4> Places{-280, -95, 95, 280};
 

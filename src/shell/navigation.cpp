@@ -32,6 +32,14 @@ void ViewControllerExtension::Addresses() {
     _Cover(addressesController, "Addresses");
 }
 
+/// The top one first.
+std::vector<Ref<OverlayScreen>> ViewControllerExtension::_openScreens() const {
+    std::vector screens{addressesController,   moreAddressController, firstAddressController, infoController,
+                        credentialsController, menuFoodController,    menuController};
+    std::erase_if(screens, [](const Ref<OverlayScreen>& screen) { return !screen; });
+    return screens;
+}
+
 /// Opens a screen on the top level, unless it is open.
 void ViewControllerExtension::_Cover(Ref<OverlayScreen>& screen, const QString& name, const QString& data) {
     if (screen)
@@ -104,12 +112,9 @@ Routine ViewControllerExtension::_Pop(bool toRoot) {
     if (addressCorrection && (toRoot || paths.size() == 1))
         co_return;
     const InputLock lock;
-    const std::array topFirst{addressesController,   moreAddressController, firstAddressController, infoController,
-                              credentialsController, menuFoodController,    menuController};
-    for (const Ref<OverlayScreen>& screen : topFirst) {
-        if (!screen)
-            continue;
-        co_await _Close(screen, !toRoot);
+    for (const Ref<OverlayScreen>& screen : _openScreens()) {
+        if (screen) // another `_Pop` may have closed it meanwhile
+            co_await _Close(screen, !toRoot);
         if (!toRoot)
             co_return;
     }
@@ -150,8 +155,13 @@ void ViewControllerExtension::OnNavBar() {
     const int code = NavBarController::Instance->code();
     for (int tab = 0; tab < std::ssize(pages); ++tab)
         pages[tab]->SetShown(tab == code);
-    const bool isInfoDue = Firebase().isFullComplete() && CurrentDevice().settings.GetInt(RewardsInfoSetting) == 0;
-    if (code == RewardsTab && isInfoDue && _isMainViewIn)
+    _OfferInfo();
+}
+
+/// The rewards tab explains itself until the user has accepted its rules, but never over another screen.
+void ViewControllerExtension::_OfferInfo() {
+    const bool isDue = Firebase().isFullComplete() && CurrentDevice().settings.GetInt(RewardsInfoSetting) == 0;
+    if (isDue && NavBarController::Instance->code() == RewardsTab && _isMainViewIn && !_isCovered())
         Info();
 }
 
@@ -231,6 +241,7 @@ Routine ViewControllerExtension::_ChangeAddress(QString code, bool isTemp) {
     co_await _SlideMainView(false);
 
     Loading loading;
+    const double start = Scene::Current().time();
     BackendCall call;
     if (!isTemp)
         co_await call.Run(&FirebaseController::SetActiveAddressCode, code);
@@ -238,16 +249,17 @@ Routine ViewControllerExtension::_ChangeAddress(QString code, bool isTemp) {
         _Toggle(false); // no page rebuilds from half of the new data
         co_await _Reload();
         lock = InputLock(); // a correction has dropped the first
+        co_await HoldLoaderFrom(start);
     }
     loading.Release();
-    interceptor->SetActive(false);
+    ToggleInterceptor(false);
     co_await _SlideMainView(true);
     co_await _SlideNavBar();
+    _OfferInfo();
 }
 
 /// Loads what depends on the user and the address, and waits until the pages show it.
 Routine ViewControllerExtension::_Reload() {
-    const double start = Scene::Current().time();
     co_await _LoadUserData();
     co_await _LoadHome();
     const InputLock lock;
@@ -262,7 +274,6 @@ Routine ViewControllerExtension::_Reload() {
     co_await Until([this] {
         return waitCounter() == 0 && std::ranges::none_of(_tabPages, [](const auto& page) { return page->isBusy(); });
     });
-    co_await HoldLoaderFrom(start);
 }
 
 void ViewControllerExtension::OnCredentialsComplete() {
@@ -271,7 +282,8 @@ void ViewControllerExtension::OnCredentialsComplete() {
 
 Routine ViewControllerExtension::_OnCredentialsComplete() {
     const InputLock lock;
-    co_await _Pop(false);
+    Pop(false);
+    co_await Constants::WaitForHalfSecond;
     if (isNeighbourhoodLoaded()) {
         const Loading loading;
         Tag(activeTag); // the user's inviter now ranks first
@@ -281,8 +293,10 @@ Routine ViewControllerExtension::_OnCredentialsComplete() {
         _isOnCredentialsComplete = true;
         co_await _Pop(false);
         _isOnCredentialsComplete = false;
+        co_await Constants::WaitForHalfSecond;
     }
     co_await _ChangeAddress(user->activeAddressCode, true);
+    co_await Constants::WaitForHalfSecond;
 }
 
 void ViewControllerExtension::Intercept() const {

@@ -18,8 +18,11 @@ Routine NotificationXController::_SetSelf() {
 }
 
 void NotificationXController::Run(bool state) {
-    if (!InteractibilityController::AllowInput())
-        return;
+    if (InteractibilityController::AllowInput())
+        ForceRun(state);
+}
+
+void NotificationXController::ForceRun(bool state) {
     const int index = _index + (state ? 1 : -1);
     if (index >= Count())
         StartRoutine(_Close());

@@ -14,6 +14,7 @@ public:
     void SetSelf() { StartRoutine(_SetSelf()); }
     /// True pages forward, or closes on the last page; false pages back.
     void Run(bool state);
+    void ForceRun(bool state);
 
 private:
     Routine _SetSelf();

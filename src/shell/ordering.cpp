@@ -70,10 +70,11 @@ void ViewControllerExtension::SelectBasket() {
 
 /// `newBasket` takes the basket's place, but only if the menu opens.
 Routine ViewControllerExtension::_LoadRestaurant(QString code, std::optional<Basket> newBasket) {
-    if (menuController)
-        co_await _Pop(true);
     const InputLock lock;
     _LeaveBasket();
+    // The offer of the stored basket can be taken up over any screen.
+    if (_isCovered())
+        co_await _Pop(true);
     co_await _SlideMainView(false);
     _Toggle(false);
 
@@ -101,7 +102,7 @@ Routine ViewControllerExtension::_LoadRestaurant(QString code, std::optional<Bas
     if (newBasket)
         basket = newBasket;
     if (basket && basket->restaurantCode == code) {
-        _FormatBasket();
+        FormatBasket();
         co_await _WaitForBasket();
     }
 }
@@ -147,8 +148,7 @@ void ViewControllerExtension::_LeaveBasket() const {
     NotificationController::PreviousBasketNotificationController->Disable(false);
 }
 
-/// Prunes the basket against its menu, which has just been loaded.
-void ViewControllerExtension::_FormatBasket() {
+void ViewControllerExtension::FormatBasket() {
     if (basket->Prune(*basketRestaurant()))
         Toast("BASKET_CHANGED");
     if (hasBasket())
@@ -199,9 +199,11 @@ QString ViewControllerExtension::_CheckoutRefusal() const {
         return "ORDER_IN_PROGRESS_1";
     if (basket->paymentMethod == PayByStars && float(restaurant.reward(*user)) < std::ceil(price))
         return "INSUFFICIENT_REWARDS";
-    if (price < restaurant.minimumOrder())
+    // As it is shown: the sum itself may lie a hair beyond a limit that the prices meet exactly.
+    const float shown = std::round(price * 100) / 100;
+    if (shown < restaurant.minimumOrder())
         return "INSUFFICIENT_PRICE";
-    return price > restaurant.maximumOrder() ? "OVER_PRICE" : "";
+    return shown > restaurant.maximumOrder() ? "OVER_PRICE" : "";
 }
 
 Routine ViewControllerExtension::_CompleteBasket() {
@@ -232,7 +234,7 @@ Routine ViewControllerExtension::_CompleteBasket() {
         SceneController::Populate("Prefabs/999Misc/Camera Stars", QString(), *effectsContainer, true, "Camera Stars");
 }
 
-bool ViewControllerExtension::_CheckPreviousBasket() {
+bool ViewControllerExtension::CheckPreviousBasket() {
     const std::optional<Basket> stored = Basket::Stored(Settings());
     const Restaurant* restaurant = stored ? stored->restaurant(restaurants) : nullptr;
     previousBasketNotification = restaurant && restaurant->isInConsideration(Firebase().now(), *user) &&
@@ -242,7 +244,7 @@ bool ViewControllerExtension::_CheckPreviousBasket() {
     return previousBasketNotification;
 }
 
-bool ViewControllerExtension::_CheckCurrentOrder() {
+bool ViewControllerExtension::CheckCurrentOrder() {
     if (!user->currentOrder())
         return false;
     _Follow(user->currentOrder());

@@ -11,29 +11,34 @@ struct Wanted {
     QString path;
     QString code; ///< of the restaurant or the food
     QString placeholder;
-    QHash<QString, Sprite> AppState::* cache = nullptr;
+    std::optional<ImageType> imageType; ///< none for a picture that is not kept in memory
 };
+
+auto& CacheOf(auto& state, ImageType imageType) {
+    return imageType == ImageType::LOGO ? state.logos : state.banners;
+}
 
 Sprite Placeholder(const QString& name) {
     return Scene::Current().resources.LoadSprite("Images/Sprites/Placeholders/" + name);
 }
 
 Wanted Logo(const QString& restaurantCode) {
-    return {CacheType::LOGO, LogoPath(restaurantCode), restaurantCode, "Logo", &AppState::logos};
+    return {CacheType::LOGO, LogoPath(restaurantCode), restaurantCode, "Logo", ImageType::LOGO};
 }
 
 Routine Load(Ref<Image> image, Wanted wanted) {
-    Sprite sprite = wanted.cache ? (Root().*wanted.cache).value(wanted.code) : Sprite();
-    if (!sprite) {
+    if (wanted.imageType)
+        Root().ShareImage(wanted.code, *image, *wanted.imageType, true);
+    else
         image->sprite = {};
-        co_await WWWController::Instance->Set(wanted.cacheType, wanted.path, wanted.code);
-        sprite = WWWController::Instance->GetSprite(wanted.path);
-        if (!sprite)
-            sprite = Placeholder(wanted.placeholder);
-        else if (wanted.cache)
-            (Root().*wanted.cache).insert(wanted.code, sprite);
-    }
-    ImageHelper::SetSprite(*image, sprite, true);
+    if (image->sprite())
+        co_return;
+
+    co_await WWWController::Instance->Set(wanted.cacheType, wanted.path, wanted.code);
+    const Sprite sprite = WWWController::Instance->GetSprite(wanted.path);
+    if (sprite && wanted.imageType)
+        CacheOf(Root(), *wanted.imageType).insert(wanted.code, sprite);
+    ImageHelper::SetSprite(*image, sprite ? sprite : Placeholder(wanted.placeholder), true);
 }
 
 /// Sees to it that the image on its object gets its picture, however often the object is switched off meanwhile.
@@ -69,12 +74,18 @@ void Show(Image& image, Wanted wanted) {
 
 } // namespace
 
+void ViewControllerExtension::ShareImage(const QString& code, Image& image, ImageType imageType,
+                                         bool setAspectRatioFitter) const {
+    const Sprite sprite = CacheOf(*this, imageType).value(code);
+    ImageHelper::SetSprite(image, sprite, sprite && setAspectRatioFitter);
+}
+
 void ShowLogo(Image& image, const QString& restaurantCode) {
     Show(image, Logo(restaurantCode));
 }
 
 void ShowBanner(Image& image, const QString& restaurantCode) {
-    Show(image, {CacheType::BANNER, BannerPath(restaurantCode), restaurantCode, "Banner", &AppState::banners});
+    Show(image, {CacheType::BANNER, BannerPath(restaurantCode), restaurantCode, "Banner", ImageType::BANNER});
 }
 
 void ShowFood(Image& image, const MenuItem& menuItem) {

@@ -68,7 +68,7 @@ Routine ViewControllerExtension::Create() {
     if (!IsReady)
         co_return lock.Keep();
 
-    interceptor->SetActive(false);
+    ToggleInterceptor(false);
     co_await EndOfFrame;
     OnActiveAddressChanged.Invoke();
     NavBarController::Instance->OnNavBar.Invoke();
@@ -79,9 +79,9 @@ Routine ViewControllerExtension::Create() {
     co_await Seconds(AnimationHelper::Play(*mainAnimation, "AppLaunch"));
     InteractibilityController::Reset();
 
-    if (_CheckPreviousBasket())
+    if (CheckPreviousBasket())
         co_await Constants::WaitForHalfSecond;
-    if (_CheckCurrentOrder())
+    if (CheckCurrentOrder())
         co_await Constants::WaitForHalfSecond;
     if (CheckRating(nullptr, {}))
         co_await Constants::WaitForHalfSecond;
@@ -129,6 +129,10 @@ bool ViewControllerExtension::_CheckService() {
         const QString& reason = gateway.firebaseNotification;
         ShowToast(reason.isEmpty() ? AppStrings::Get("LOCK_WRONG") : reason, true);
         return false;
+    }
+    if (Logger::IsOn()) {
+        FirebaseController::Print(QString::number(gateway.firebaseVersion));
+        FirebaseController::Print(QString::number(_Version()));
     }
     if (_Version() < gateway.firebaseVersion) {
         Toast("VERSION_WRONG");
@@ -260,7 +264,7 @@ Routine ViewControllerExtension::_CorrectAddress() {
 
     addressCorrection = true;
     LoaderController::Instance->Suspend(true);
-    interceptor->SetActive(false);
+    ToggleInterceptor(false);
     InteractibilityController::Reset();
     ShowToast(CorrectionNotice(*activeAddress()), true);
     co_await _Push("Districts");
@@ -270,17 +274,16 @@ Routine ViewControllerExtension::_CorrectAddress() {
     co_await _Pop(true);
     NotificationController::SimpleTimedNotificationController->Disable(false);
     LoaderController::Instance->Suspend(false);
-    interceptor->SetActive(true);
+    ToggleInterceptor(true);
     selectedCityCode = selectedDistrictCode = selectedNeighbourhoodCode = QString();
     co_await _Load(&FirebaseController::UpdateAddresses, correctedDistrictCode, correctedDistrictName,
                    correctedNeighbourhoodCode, correctedNeighbourhoodName);
 }
 
-/// Whether a load has failed since the last check. If so, the toast says it with this text; for good, when that
-/// leaves the app on its splash.
-bool ViewControllerExtension::_CheckWrong(const QString& textCode) {
+/// Whether a load has failed since the last check. If so, the toast says it with this text; at a dead end, for good.
+bool ViewControllerExtension::_CheckWrong(const QString& textCode, bool isDeadEnd) {
     const bool isWrong = std::exchange(_loadErrors, 0) > 0;
     if (isWrong)
-        ShowToast(AppStrings::Get(textCode), !IsReady);
+        ShowToast(AppStrings::Get(textCode), isDeadEnd);
     return isWrong;
 }

@@ -8,6 +8,9 @@
 class OverlayScreen;
 class TabPage;
 
+/// Selects one of the root view's picture caches.
+enum class ImageType { LOGO, BANNER };
+
 /// The root view: it holds the app's state, starts the app, opens and closes every screen, and carries an order from
 /// the restaurant to the backend. Every screen is below its object, and so ends with it.
 class ViewControllerExtension final : public ViewController, public AppState {
@@ -65,6 +68,9 @@ public:
     float width() const { return rect().size().x; }
     float height() const { return rect().size().y; }
 
+    /// Shows the restaurant's picture if that is in memory, and else none.
+    void ShareImage(const QString& code, Image& image, ImageType imageType, bool setAspectRatioFitter) const;
+
     // Start-up.
     void Updater() const;
     /// Opens the pager over the gateway's announcements.
@@ -91,6 +97,8 @@ public:
     /// Closes the credentials, and loads what belongs to the user who has signed in.
     void OnCredentialsComplete();
     void OnNavBar();
+    /// The interceptor covers every screen, and takes the taps.
+    void ToggleInterceptor(bool state) const { interceptor->SetActive(state); }
     void Intercept() const;
     /// With `Done` it ends the root view, and the app stays on the locked screen.
     Routine Uncreate(Deletion value);
@@ -98,6 +106,8 @@ public:
     // Ordering.
     /// Opens the menu, unless the restaurant cannot take an order now.
     void SelectRestaurant(const QString& code);
+    void SelectRestaurantFromReward(const QString& code) { SelectRestaurant(code); }
+    void SelectRestaurantInviterRestaurant() { SelectRestaurant(user->inviterRestaurantCode); }
     /// Opens the order's restaurant with the order's lines in a new basket.
     void SelectRestaurantFromOrder(const QString& orderCode);
     /// The menu has closed.
@@ -110,7 +120,13 @@ public:
     void UpdateBasket(const BasketItem& oldItem, const BasketItem& newItem);
     /// Raises no event: the caller refreshes its view.
     void RemoveFromBasket(const BasketItem& item);
+    /// Prunes the basket against its menu, which must be loaded. One that loses every line is dropped.
+    void FormatBasket();
     void CompleteBasket();
+    /// Has the stored basket offered if its restaurant can take it, and else deletes it.
+    bool CheckPreviousBasket();
+    /// Follows an order that is under way, and shows the orders tab.
+    bool CheckCurrentOrder();
     /// Opens the rating form if an order awaits one. The caller then stops, and the form resumes it afterwards.
     bool CheckRating(Ref<SceneObject> originObject, const QString& originData);
     /// The basket has lines, and the open menu is its restaurant's.
@@ -136,11 +152,13 @@ private:
     Routine _LoadHome();
     Routine _LoadRestaurants();
     Routine _CorrectAddress();
-    bool _CheckWrong(const QString& textCode);
-    bool _CheckFatallyWrong() { return _CheckWrong("FATALLY_WRONG"); }
-    bool _CheckHorriblyWrong() { return _CheckWrong("HORRIBLY_WRONG"); }
+    bool _CheckWrong(const QString& textCode, bool isDeadEnd);
+    bool _CheckFatallyWrong() { return _CheckWrong("FATALLY_WRONG", true); }
+    bool _CheckHorriblyWrong() { return _CheckWrong("HORRIBLY_WRONG", false); }
 
     // navigation.cpp
+    std::vector<Ref<OverlayScreen>> _openScreens() const;
+    bool _isCovered() const { return !_openScreens().empty() || !paths.isEmpty(); }
     Ref<OverlayScreen> _Make(const QString& name, const QString& data, int level);
     Routine _Show(Ref<OverlayScreen> screen, int level);
     void _Cover(Ref<OverlayScreen>& screen, const QString& name, const QString& data = {});
@@ -150,6 +168,7 @@ private:
     Routine _PopPickers(int count);
     Routine _Blur();
     Routine _Unblur();
+    void _OfferInfo();
     void _Toggle(bool value) const;
     void _ToggleUnselectedOff() const;
     Routine _SlideMainView(bool isIn);
@@ -166,12 +185,9 @@ private:
     Routine _LoadRestaurant(QString code, std::optional<Basket> newBasket = {});
     Routine _LoadFood(QString foodCode, QString lineCode);
     void _LeaveBasket() const;
-    void _FormatBasket();
     Routine _WaitForBasket();
     QString _CheckoutRefusal() const;
     Routine _CompleteBasket();
-    bool _CheckPreviousBasket();
-    bool _CheckCurrentOrder();
     void _Follow(const Order* followed);
 
     std::vector<Ref<TabPage>> _tabPages;

@@ -195,6 +195,26 @@ TEST(Basket, ComesBackAfterARestartLessWhatTheMenuHasLost) {
     EXPECT_FALSE(Stored(phone));
 }
 
+TEST(Basket, RestoringItClosesWhateverWasOpenedUnderTheOffer) {
+    AppPhone phone;
+    OpenKozbasi(phone);
+    AddFood(phone, "Yayık Ayranı");
+    for (const bool goesOnToTheCities : {false, true}) {
+        phone.Restart();
+        phone.Tap("AddressButton");
+        if (goesOnToTheCities) {
+            phone.WaitUntilIdle();
+            Root().NewAddress(); // the offer lies over its button
+        }
+        phone.Tap(RestoreOffer);
+        phone.WaitFor("Sepetim");
+        phone.PressBack();
+        phone.WaitUntilIdle();
+        EXPECT_FALSE(Root().menuController || Root().addressesController);
+        EXPECT_EQ(Root().paths, QStringList());
+    }
+}
+
 TEST(Basket, AStoredOneIsDroppedWhenDeclinedOrDamaged) {
     AppPhone phone;
     OpenKozbasi(phone);

@@ -170,6 +170,24 @@ TEST(Checkout, APriceOnEitherLimitIsSent) {
     }
 }
 
+TEST(Checkout, PricesThatAddUpToTheMinimumAreSentThoughTheirSumIsInexact) {
+    AppPhone phone;
+    AmendRestaurant(phone, small::Kozbasi, [](codec::Json& restaurant) {
+        const QHash<QString, double> prices{{small::AdanaDurum, 58.6}, {small::Mercimek, 69.7}, {small::Ayran, 21.7}};
+        for (codec::Json& food : restaurant["foods"])
+            food["price"] = prices.value(codec::MemberText(food, "code"), 10);
+    });
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, Kozbasi);
+    for (const QString food : {"Adana Dürüm", "Mercimek Çorbası", "Yayık Ayranı"})
+        AddFood(phone, food);
+    ASSERT_LT(Root().basket->price(*Root().basketRestaurant()), Root().basketRestaurant()->minimumOrder());
+    Checkout(phone);
+    SendOrder(phone);
+    EXPECT_TRUE(Root().user->currentOrder());
+}
+
 TEST(Checkout, AFailedOrderKeepsTheBasketAndCanBeSentAgain) {
     AppPhone phone;
     phone.SignIn();

@@ -15,7 +15,7 @@ void AccountController::Run() {
 
 void AccountController::ForceRun() {
     if (Root().user->isQRCodeComplete())
-        Root().SelectRestaurant(Root().user->inviterRestaurantCode);
+        Root().SelectRestaurantInviterRestaurant();
     else
         Root().fullScreenController->ShowQRCode();
 }

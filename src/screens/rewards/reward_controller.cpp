@@ -40,5 +40,5 @@ void RewardController::Run() {
 }
 
 void RewardController::ForceRun() {
-    Root().SelectRestaurant(_code);
+    Root().SelectRestaurantFromReward(_code);
 }
