@@ -19,6 +19,21 @@ void StackAllThree(AppPhone& phone) {
     ASSERT_EQ(Paths(phone), QStringList({"Cities", "Districts", "Neighbourhoods"}));
 }
 
+/// The drag alone would close the picker too.
+void PressBackInMidDrag(AppPhone& phone) {
+    phone.WaitUntilIdle();
+    Input& input = phone.scene().input;
+    Vector2 finger = OnTheSheet;
+    input.Press(finger);
+    for (; finger.y > OnTheSheet.y - 600; finger.y -= 50) {
+        input.Move(finger);
+        phone.Step();
+    }
+    phone.PressBack();
+    input.Release(finger);
+    phone.Step();
+}
+
 Address Outdated() {
     Address address = HomeAddress();
     address.code = "old1";
@@ -42,6 +57,7 @@ TEST(Places, EachWayOfClosingTakesOnePickerAndTheBackdropTakesAll) {
         [&] { phone.Tap("Close"); },
         [&] { phone.Drag(OnTheSheet, {0, -600}); },
         [&] { phone.Flick(OnTheSheet, {0, -900}); },
+        [&] { PressBackInMidDrag(phone); },
     };
     for (const auto& close : ways) {
         StackAllThree(phone);

@@ -6,7 +6,9 @@
 #include "widgets/widgets.h"
 
 void PickerController::OnDismissed() {
-    Root().Pop(false);
+    // The back key may have closed this picker while it was being dragged.
+    if (Root().paths.endsWith(object().Get<StackviewController>()->path))
+        Root().Pop(false);
 }
 
 void PickerController::OnCreated() {
