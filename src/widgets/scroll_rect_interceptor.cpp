@@ -85,8 +85,10 @@ void ScrollRectInterceptor::OnDrag(const PointerEvent& event) {
 
     const bool isUpwards = distance > 0;
     _Trace(isUpwards ? "direction UP" : "direction DOWN");
-    if (isUpwards ? !_isMaxHeight() : _isMinScroll()) {
-        _Trace(isUpwards ? "!_isMaxHeight" : "_isMinScroll");
+    const bool isAtEnd = isUpwards ? _isMaxHeight() : _isMinScroll();
+    if (isAtEnd)
+        _Trace(isUpwards ? "_isMaxHeight" : "_isMinScroll");
+    if (isUpwards ? !isAtEnd : isAtEnd) {
         _Move(distance);
     } else if (std::exchange(_state, true)) {
         _scrollRect().OnDrag(event);
@@ -155,7 +157,8 @@ void ScrollRectInterceptor::_Move(float distance) {
 
     // A sheet that has slid down comes back up before it grows.
     const bool slides = isDismissible && (_position() < 0 || top == _minHeight);
-    _Trace(QString("%1 %2 %3 %4").arg(distance).arg(top).arg(position).arg(slides ? "State B" : "State A"));
+    if (debug)
+        qDebug() << distance << top << position << (slides ? "State B" : "State A");
     _Place(slides ? Pose{_minHeight, position} : Pose{top, _position()});
 }
 
@@ -187,7 +190,7 @@ void ScrollRectInterceptor::_Settle(bool dismissed, Pose pose, bool scrollsToTop
     (dismissed ? OnDismissed : OnWelcomed).Invoke();
 }
 
-void ScrollRectInterceptor::_Trace(const QString& line) const {
+void ScrollRectInterceptor::_Trace(const char* line) const {
     if (debug)
-        qDebug().noquote() << line;
+        qDebug() << line;
 }

@@ -71,7 +71,7 @@ private:
     void _Move(float distance);
     void _EndGesture(const PointerEvent& event, bool forceDismiss);
     void _Settle(bool dismissed, Pose pose, bool scrollsToTop);
-    void _Trace(const QString& line) const;
+    void _Trace(const char* line) const;
 
     std::optional<float> _laidOutTop;
     float _minHeight = 0;

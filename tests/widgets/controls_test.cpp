@@ -50,6 +50,55 @@ TEST_F(ControlsTest, AButtonRefusesWhileInactiveAndAlwaysEndsInItsNormalLook) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(ControlsTest, ASwitchReportsTheStateThatItMovesTo) {
+    QList<bool> states;
+    Show(CheckRow("Onaylıyorum").Centred().Do([&](SceneObject& row) {
+        auto& toggle = row.Add<ToggleController>();
+        toggle.OnToggle.Add([&](bool state) { states << state; });
+        row.Add<SimpleButtonController>().OnPress.Add(&toggle, &ToggleController::Run);
+    }));
+    phone.Tap("Onaylıyorum");
+    phone.Tap("Onaylıyorum");
+    EXPECT_EQ(states, QList<bool>({true, false}));
+}
+
+TEST_F(ControlsTest, TerminatingStopsTheRoutineAndEveryTweenOfTheTweener) {
+    Ref<LerperController> tweener;
+    Ref<Image> other;
+    Show(Stack().Fill(color::Paper).With<LerperController>().Keep(tweener).Keep(other));
+    const RoutineHandle routine = other->StartRoutine(WaitFor(5));
+    tweener->StartRoutine(WaitFor(5));
+    TerminateCoroutines({}, nullptr);
+    EXPECT_TRUE(InteractibilityController::IsLocked());
+    TerminateCoroutines(routine, tweener);
+    EXPECT_FALSE(InteractibilityController::IsLocked());
+}
+
+TEST_F(ControlsTest, AGapTakesWhatTheOtherRowsLeaveFreeAndVanishesWhenNothingIs) {
+    Ref<SceneObject> first, last;
+    Ref<GapController> gap;
+    Show(Column({
+                    Piece().Height(200).Keep(first),
+                    Piece().Height(300).Hidden(),
+                    Piece().Height(0).With<GapController>().Keep(gap),
+                    Piece().Height(100).Keep(last),
+                })
+             .Spacing(20)
+             .Padding({.top = 10, .bottom = 30})
+             .Do([&](SceneObject& column) {
+                 gap->rectTransform = column;
+                 gap->excess = 50;
+             }));
+    const auto distance = [&] {
+        phone.Step(3);
+        const float below = float(first->rect.toCanvas().map(QPointF(0, first->rect.size().y)).y());
+        return float(last->rect.toCanvas().map(QPointF()).y()) - below;
+    };
+    EXPECT_FLOAT_EQ(distance(), 1090);
+    gap->excess = 1400;
+    EXPECT_FLOAT_EQ(distance(), 20);
+}
+
 TEST_F(ControlsTest, AFormOpensItsLabelsAndAcceptsItsTerms) {
     Ref<ProceduralAnimator> label, consent;
     Ref<TermsController> terms;
