@@ -3,11 +3,7 @@
 #include "app/main_scene.h"
 #include "local_backend/demo/demo_catalogue.h"
 
-#include <QDir>
-#include <QTemporaryFile>
-
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -15,17 +11,8 @@ namespace {
 constexpr double SquattestShape = 16.0 / 9;
 constexpr double TallestShape = 2.4;
 
-void PrepareDataFolder(const QString& folder) {
-    if (!QDir().mkpath(folder) || !QTemporaryFile(folder + "/probe").open())
-        throw std::runtime_error(
-            QString("cannot write in the data folder \"%1\"; choose another with --data").arg(folder).toStdString());
-}
-
-platform::DeviceProfile Profile(const Options& options) {
-    // A folder of its own, as the app deletes files there and --data may name one that holds the user's.
-    const QString phoneFolder = options.dataFolder + "/phone";
-    PrepareDataFolder(phoneFolder);
-    platform::DeviceProfile profile = platform::DesktopProfile(phoneFolder);
+platform::DeviceProfile Profile(const Options& options, const PhoneFolder& folder) {
+    platform::DeviceProfile profile = platform::DesktopProfile(folder.path());
     const int width = options.windowSize.width();
     profile.screen = {width,
                       std::clamp(options.windowSize.height(), int(width * SquattestShape), int(width * TallestShape))};
@@ -52,7 +39,8 @@ std::function<QImage()> CameraPicture(const Options& options, local_backend::Ser
 } // namespace
 
 App::App(const Options& options)
-    : _device(Profile(options), _clock, _transport, _system), _server(StartLocalBackend(options)),
+    : _folder(options.dataFolder), _device(Profile(options, _folder), _clock, _transport, _system),
+      _server(StartLocalBackend(options)),
       _client(_device, _server ? cloud::BackendSettings::FromJson(_server->settingsFile()).value() : *options.backend),
       _scene(_device), _window(_scene, "Tavrin", options.windowSize) {
     _system.cameraPicture = CameraPicture(options, _server.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/phone_folder.h"
 #include "cloud/client.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
@@ -19,6 +20,7 @@ public:
     void Run() { _window.Run(); }
 
 private:
+    PhoneFolder _folder;
     platform::SystemClock _clock;
     platform::NetworkTransport _transport;
     platform::DesktopSystem _system;

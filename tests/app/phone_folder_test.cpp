@@ -1,0 +1,36 @@
+#include "app/phone_folder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace {
+
+void ExpectRefusal(const QString& dataFolder, const char* words) {
+    EXPECT_THAT([&] { PhoneFolder{dataFolder}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(words)));
+}
+
+} // namespace
+
+TEST(PhoneFolderTest, IsHeldByOneRunAtATime) {
+    const QTemporaryDir data;
+    {
+        const PhoneFolder first(data.path());
+        ExpectRefusal(data.path(), "already running");
+        ExpectRefusal(data.path(), "already running"); // the refused run has left the lock alone
+    }
+    EXPECT_NO_THROW(PhoneFolder{data.path()});
+    ExpectRefusal("/dev/null/data", "cannot write");
+}
+
+TEST(PhoneFolderDeathTest, IsFreeAgainAfterARunThatWasKilled) {
+    const QTemporaryDir data;
+    const auto crash = [&] {
+        const PhoneFolder held(data.path());
+        std::_Exit(0);
+    };
+    ASSERT_EXIT(crash(), testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(QFile::exists(data.filePath("phone.lock")));
+    EXPECT_NO_THROW(PhoneFolder{data.path()});
+}
