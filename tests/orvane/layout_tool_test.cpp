@@ -131,6 +131,9 @@ TEST_F(LayoutToolTest, UndoAndRedoMoveOnePressAtATimeAndANewStepDropsTheRest) {
     EXPECT_THAT(XAfter("XZZ"), ElementsAre(30, 20, 10));
     Hold("MinusX", 3);
     EXPECT_THAT(XAfter("XZZXXX"), ElementsAre(7, 10, 0, 10, 7, 7));
+
+    Hold("PlusX", 0); // let go within the frame of the press
+    EXPECT_THAT(XAfter("XZ"), ElementsAre(8, 7));
 }
 
 TEST_F(LayoutToolTest, EachTypeStepsOnItsAxisByItsOwnSensitivity) {

@@ -78,9 +78,13 @@ void TransformableUIController::StartTransform(int direction) {
         Group::SetTransformAxis(takesX ? TransformAxis::X : TransformAxis::Y);
     transformButtons[direction]->rect.scale = HeldScale;
     _transformDirection = TransformDirection(direction % 2);
+    _hasStepped = false;
 }
 
 void TransformableUIController::EndTransform() {
+    // A touchpad's tap begins and ends within one frame.
+    if (!_hasStepped)
+        _Step();
     for (const Ref<SceneObject>& button : transformButtons)
         button->rect.scale = {1, 1};
     _transformDirection.reset();
@@ -95,8 +99,7 @@ void TransformableUIController::ShowSensitivity() {
 void TransformableUIController::OnUpdate() {
     if (!Group::AllowTransform)
         return;
-    if (_transformDirection)
-        Group::Transform(*_transformDirection);
+    _Step();
 
     MarkChosen(transformTypeToggles, int(*Group::TransformType));
     MarkChosen(transformAxisToggles, int(*Group::TransformAxis));
@@ -108,6 +111,12 @@ void TransformableUIController::OnUpdate() {
         Layer& layer = *object().Get<Layer>();
         layer.isOn = !layer.isOn();
     }
+}
+
+void TransformableUIController::_Step() {
+    _hasStepped = true;
+    if (_transformDirection)
+        Group::Transform(*_transformDirection);
 }
 
 } // namespace Kestrelworks::Orvane::Controllers

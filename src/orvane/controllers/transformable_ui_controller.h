@@ -38,9 +38,11 @@ public:
 private:
     void _Reset() override { ShowSensitivity(); }
     void OnUpdate() override;
+    void _Step();
 
     /// Set while a step button is held.
     std::optional<TransformDirection> _transformDirection;
+    bool _hasStepped = false;
 };
 
 } // namespace Kestrelworks::Orvane::Controllers
