@@ -1,4 +1,5 @@
 #include "engine/paint/painter.h"
+#include "engine/paint/pixel_grid.h"
 #include "engine/paint/renderer.h"
 #include "engine/paint/screenshot.h"
 #include "engine/ui/image.h"
@@ -237,9 +238,27 @@ TEST_F(PaintTest, APictureDamagedInsideIsLeftOutAndNotTriedAgain) {
     EXPECT_FALSE(phone.scene().display.needsPaint);
 }
 
+TEST(PixelGridTest, AHairlineKeepsItsThicknessAndIsNotCoveredByTheRowBelow) {
+    for (const auto& [height, pixels] : {std::pair(0.5, 1), std::pair(1.5, 2)}) {
+        for (double top = 10; top < 11; top += 0.1) {
+            const QRect line = Snap(QRectF(0, top, 100, height));
+            EXPECT_EQ(line.height(), pixels);
+            EXPECT_EQ(line.bottom() + 1, Snap(QRectF(0, top + height, 100, 50)).top());
+        }
+    }
+}
+
 TEST(ViewportTest, CentresTheCanvasAndMapsPointsAtAnyPixelRatio) {
     const Viewport viewport({750, 1500}, {1000, 500}, 1.5);
     EXPECT_EQ(viewport.pixels(), QRect(562, 0, 375, 750));
     EXPECT_EQ(viewport.ToCanvas({500, 100}), (Vector2{376, 1200}));
     EXPECT_EQ(viewport.ToWindow({376, 300, 30, 60}), QRectF(500, 100, 10, 20));
+}
+
+TEST(ViewportTest, AWindowTooLargeForTheScreenLosesItsBarsBeforeItShrinks) {
+    const QSize room(1350, 677);
+    EXPECT_EQ(WindowSize({750, 1500}, {800, 600}, room), QSize(800, 600));
+    EXPECT_EQ(WindowSize({750, 1500}, {450, 900}, room), QSize(338, 676));
+    EXPECT_EQ(WindowSize({750, 1500}, {8192, 200}, room), QSize(100, 200));
+    EXPECT_EQ(WindowSize({750, 1800}, {200, 8192}, room), QSize(200, 480));
 }

@@ -16,7 +16,8 @@ constexpr double Rounding = 0.513;
 std::pair<int, int> SnapSpan(double start, double length) {
     if (length > 0 && length < ThickestHairline) {
         const int thickness = std::max(Snap(length), 1);
-        return {Snap(start + (length - thickness) / 2), thickness};
+        // It ends where its lower or right neighbour begins, which is painted later and would cover any excess.
+        return {Snap(start + length) - thickness, thickness};
     }
     return {Snap(start), std::max(Snap(start + length) - Snap(start), 0)};
 }

@@ -16,4 +16,13 @@ Vector2 Viewport::ToCanvas(QPointF point) const {
     return {float(fromTop.x()), _canvasHeight - float(fromTop.y())};
 }
 
+QSize WindowSize(Vector2 canvas, QSize wanted, QSize room) {
+    const QSize bounded = wanted.boundedTo(room);
+    if (bounded == wanted)
+        return wanted;
+    // The height follows a whole width, or rounding would leave a bar one pixel thick.
+    const int width = int(QSizeF(canvas.x, canvas.y).scaled(bounded, Qt::KeepAspectRatio).width());
+    return {width, qRound(float(width) * canvas.y / canvas.x)};
+}
+
 } // namespace engine

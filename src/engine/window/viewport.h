@@ -27,4 +27,7 @@ private:
     QTransform _toCanvas;
 };
 
+/// `wanted` if it fits in `room`. Otherwise the bars go first, and the canvas shrinks only as far as it must.
+QSize WindowSize(Vector2 canvas, QSize wanted, QSize room);
+
 } // namespace engine

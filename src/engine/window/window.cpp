@@ -46,7 +46,7 @@ QImage ViewOf(QImage& image, const QRect& part) {
 Window::Window(Scene& scene, const QString& title, QSize size) : _scene(scene) {
     const QRect desktop = screen()->availableGeometry();
     const QSize room = (desktop.size() - RoomForFrame).expandedTo(SmallestSize);
-    QRect place({}, size.scaled(size.boundedTo(room), Qt::KeepAspectRatio));
+    QRect place({}, WindowSize(scene.canvas().rect.size(), size, room));
     place.moveCenter(desktop.center());
     setGeometry(place);
     setMinimumSize(SmallestSize.boundedTo(place.size()));
