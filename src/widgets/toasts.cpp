@@ -47,32 +47,37 @@ Piece BasketCard(NotificationController& toast) {
     });
 }
 
+Piece Scrim(NotificationController& toast) {
+    return Piece("Scrim").Fill(color::Scrim).With<Button>([&toast](Button& button) {
+        button.onClick.Add([&toast] { toast.Disable(false); });
+    });
+}
+
+Piece AtBottom(Piece piece) {
+    return piece.Dock(Align::Stretch, Align::End, {space::List, 0, space::List, dimen::BasketStrip});
+}
+
+/// A question covers the screen. The others are as high as their card while they show, and else take no room.
 Piece ToastOf(NotificationType type, const QString& name, Piece (*content)(NotificationController&)) {
-    return Piece(name).Do([=](SceneObject& object) {
+    const bool isQuestion = type == NotificationType::YES_NO;
+    return (isQuestion ? Stack() : Column()).Named(name).Do([=](SceneObject& object) {
         auto& toast = object.Add<NotificationController>();
         toast.notificationType = type;
-        SceneObject& shown = Stack().Into(object);
-        std::vector<Track> tracks{Activate(shown, Ramp(motion::Overlay))};
-
+        Ref<SceneObject> card, scrim;
+        Piece message = Column({content(toast)
+                                    .Spacing(space::List)
+                                    .Padding(Insets::All(Padding))
+                                    .Fill(color::Ink, corner::Card)
+                                    .Solid()
+                                    .Keep(card)})
+                            .Padding({.bottom = space::Small});
         // A question that could be left open would take the answer to the next one for its own.
-        if (type == NotificationType::YES_NO) {
-            SceneObject& scrim =
-                Piece("Scrim")
-                    .Fill(color::Scrim)
-                    .With<Button>([&toast](Button& button) { button.onClick.Add([&toast] { toast.Disable(false); }); })
-                    .Into(shown);
-            tracks.push_back(FadeIn(scrim));
-        }
-        SceneObject& card =
-            content(toast)
-                .Spacing(space::List)
-                .Padding(Insets::All(Padding))
-                .Fill(color::Ink, corner::Card)
-                .Solid()
-                .Dock(Align::Stretch, Align::End, {space::List, 0, space::List, dimen::BasketStrip + space::Small})
-                .Into(shown);
-        tracks.push_back(FadeIn(card));
-        tracks.push_back(SlideY(card, {{0, -Rise}, {motion::Overlay, 0, Ease::Out}}));
+        SceneObject& shown = (isQuestion ? Stack({Scrim(toast).Keep(scrim), AtBottom(message)}) : message).Into(object);
+
+        std::vector<Track> tracks{Activate(shown, Ramp(motion::Overlay)), FadeIn(*card),
+                                  SlideY(*card, {{0, -Rise}, {motion::Overlay, 0, Ease::Out}})};
+        if (scrim)
+            tracks.push_back(FadeIn(*scrim));
         AddClip(object, toast.animationName(), std::move(tracks));
     });
 }
@@ -81,8 +86,10 @@ Piece ToastOf(NotificationType type, const QString& name, Piece (*content)(Notif
 
 Piece Toasts() {
     return Stack({
-                     ToastOf(NotificationType::PREVIOUS_BASKET, "BasketToast", BasketCard),
-                     ToastOf(NotificationType::SIMPLE_TIMED, "TimedToast", TimedCard),
+                     AtBottom(Column({
+                         ToastOf(NotificationType::SIMPLE_TIMED, "TimedToast", TimedCard),
+                         ToastOf(NotificationType::PREVIOUS_BASKET, "BasketToast", BasketCard),
+                     })),
                      ToastOf(NotificationType::YES_NO, "QuestionToast", QuestionCard),
                  })
         .Named("Toasts");

@@ -61,6 +61,13 @@ TEST_F(ToastTest, AYesGoesOnlyToTheQuestionThatShows) {
     EXPECT_EQ(events, (QStringList{"no", "call"}));
 }
 
+TEST_F(ToastTest, AMessageLeavesTheOffersButtonsInReach) {
+    NotificationController::PreviousBasketNotificationController->Enable({}, true);
+    ShowToast("Kapalı", true);
+    EXPECT_GT(phone.Locate("Kapalı").y, phone.Locate("Yarım kalan").y);
+    EXPECT_TRUE(phone.Sees("Sepete dön"));
+}
+
 TEST_F(ToastTest, TheStoredBasketIsRestoredOnATapAndDroppedWhenTheOfferRunsOut) {
     NotificationController& offer = *NotificationController::PreviousBasketNotificationController;
     offer.OnRestore.Add([this] { events << "restore"; });
