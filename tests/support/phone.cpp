@@ -24,6 +24,10 @@ void Phone::Launch(const Template& build) {
 void Phone::Close() {
     if (_scene)
         _scene->Quit();
+    Kill();
+}
+
+void Phone::Kill() {
     _scene.reset();
     _device.reset();
 }

@@ -23,6 +23,8 @@ public:
     void Launch(const engine::Template& build = {});
     /// Quits the app. Its files stay.
     void Close();
+    /// Ends the app without warning, as the system may.
+    void Kill();
 
     engine::Scene& scene() const { return *_scene; }
     engine::SceneObject& root() const { return _scene->canvas().child(0); }

@@ -114,7 +114,7 @@ Mishap TestBackend::_TakeMishap(const SentRequest& request) {
             return rule.mishap;
         }
     }
-    return {};
+    return weather ? weather(request) : Mishap();
 }
 
 HttpResponse TestBackend::_Handle(const HttpRequest& request) {

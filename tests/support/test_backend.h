@@ -31,6 +31,9 @@ public:
     TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue);
     ~TestBackend();
 
+    /// Decides on each request that no injected mishap befalls.
+    std::function<Mishap(const SentRequest&)> weather;
+
     /// The backend itself: its documents, files, accounts, invitations and kitchen.
     local_backend::Backend* operator->() { return &_backend; }
 

@@ -1,0 +1,164 @@
+#include "soak/monkey.h"
+
+#include "local_backend/qr_picture.h"
+#include "soak/diary.h"
+
+namespace soak {
+
+namespace {
+
+constexpr int LongestWayBack = 60;
+
+} // namespace
+
+void Monkey::Act() {
+    if (_phone.isBusy()) {
+        _dice.Chance(wildness) ? _hands.Meddle() : _phone.Wait(0.25);
+        return;
+    }
+    const Screen* screen = _front();
+    if (screen && !_dice.Chance(wildness))
+        _Pursue(*screen);
+    else
+        _hands.Meddle();
+
+    // In haste, the next act falls into whatever this one has begun.
+    if (_dice.Chance(wildness)) {
+        _phone.Step(_dice.Below(20));
+        _hands.Meddle();
+    }
+    _phone.Wait(_dice.Chance(wildness) ? _dice.Between(0, 0.3) : 0.4);
+}
+
+void Monkey::GoToTabs() {
+    for (int step = 0; step < LongestWayBack; ++step) {
+        _Settle();
+        if (!ViewControllerExtension::Instance || !ViewControllerExtension::IsReady)
+            return;
+        const Screen* screen = _front();
+        if (!screen)
+            continue;
+        if (screen->isTab) {
+            if (_TabsAnswer())
+                return;
+        } else if (screen->exits.isEmpty() || Root().addressCorrection) {
+            _Pursue(*screen);
+        } else if (!_hands.Tap(_dice.Pick(screen->exits))) {
+            _hands.PressBack();
+        }
+    }
+    _phone.Fail("The app takes input, but there is no way back to the tabs.");
+}
+
+void Monkey::_Pursue(const Screen& screen) {
+    if (_dice.Chance(0.06))
+        return _hands.Scroll();
+    for (std::vector<Wish> wishes = screen.wishes; !wishes.empty();) {
+        const QString label = _dice.Weighted(wishes).label;
+        if (label == FillForm)
+            return _FillForm(screen.name);
+        if (_hands.Tap(label))
+            return;
+        std::erase_if(wishes, [&](const Wish& wish) { return wish.label == label; });
+    }
+    _hands.Scroll();
+}
+
+void Monkey::_FillForm(const QString& screen) {
+    if (screen == "registration" || screen == "sign-in") {
+        _FillAccount(screen == "registration");
+    } else if (screen == "phone") {
+        _hands.Fill("Cep telefonu", _Usually(QString::number(5'300'000'000 + _dice.Below(100'000'000))));
+        _Send("Kod gönder");
+    } else if (screen == "verification") {
+        _hands.Fill("Code", _dice.Chance(0.8) ? _phone.backend.lastSmsCode() : "123456");
+        _Send("Doğrula");
+    } else if (screen == "first-address" || screen == "more-address") {
+        _FillAddress();
+    } else if (screen == "text-field") {
+        _hands.Fill("TextArea", _Usually("Lale Sok. No 4 D 2"));
+        _hands.Tap("Tamam");
+    } else if (screen == "comment-editor") {
+        _hands.Fill("Başlık", _Usually("Pek güzel"));
+        _hands.Fill("Description", _Usually("Sıcacık geldi."));
+        _hands.Tap("Gönder");
+    } else if (screen == "search") {
+        _hands.Fill("SearchField", _Usually(_dice.Pick({"dürüm", "nuri", "ev", "suşi"})));
+    } else if (screen == "rating") {
+        for (const QString scale : {"Taste %1", "Portion %1"}) {
+            _hands.Tap(scale.arg(_dice.Pick({2, 4, 6, 8, 10})));
+            _phone.Wait(0.2);
+        }
+        _hands.Tap("Puanla");
+    } else {
+        _ShowCode();
+    }
+}
+
+void Monkey::_FillAccount(bool isRegistering) {
+    if (_dice.Chance(0.05))
+        _customer.email = QString("maymun%1@example.com").arg(_dice.Below(1000));
+    const bool hasAccount = _phone.backend->AccountId(_customer.email).has_value();
+    if (hasAccount == isRegistering && _dice.Chance(0.85)) {
+        _hands.Tap("Link");
+        return;
+    }
+    _hands.Fill("E-posta", _Usually(_customer.email));
+    _hands.Fill("Şifre", _Usually(_customer.password));
+    _hands.Fill("Şifre (tekrar)", _customer.password);
+    _Send(isRegistering ? "Kayıt ol" : "Giriş yap");
+}
+
+void Monkey::_FillAddress() {
+    if (!Glance(_phone.scene()).PlacesOf("Sokak, bina, kat ve daire").empty() && _dice.Chance(0.9)) {
+        _hands.Tap("Açık adres");
+        return;
+    }
+    _hands.Fill("AddressName", _Usually(_dice.Pick({"Ev", "İş", "annemler"})));
+    if (_dice.Chance(0.6) && _hands.Tap("Adresimin bu mahallede olduğunu onaylıyorum."))
+        _phone.Wait(0.3);
+    _Send("Kaydet");
+}
+
+void Monkey::_ShowCode() {
+    const bool isInvitation = _dice.Chance(0.8);
+    diary::Note(_phone.machine.clock, isInvitation ? "show an invitation" : "show another code");
+    _phone.machine.system.cameraView = local_backend::QrPicture(
+        isInvitation ? _phone.backend->IssueInvitation({.days = _dice.Pick({30.0, 30.0, 30.0, -1.0})})
+                     : "Afiyet olsun");
+    _phone.Wait(1);
+}
+
+void Monkey::_Send(const QString& button) {
+    if (_dice.Chance(0.2)) {
+        diary::Note(_phone.machine.clock, "press Return");
+        _phone.PressKey(Qt::Key_Return);
+    } else {
+        _hands.Tap(button);
+    }
+}
+
+QString Monkey::_Usually(const QString& text) {
+    return _dice.Chance(0.15) ? _hands.OddText() : text;
+}
+
+bool Monkey::_TabsAnswer() {
+    if (!Root().activeAddress())
+        return !Glance(_phone.scene()).PlacesOf("City").empty();
+    for (const auto& [tab, page] : {std::pair{"Siparişler", "orders"}, {"Restoranlar", "home"}}) {
+        _hands.Tap(tab);
+        _Settle();
+        if (!_front() || _front()->name != page)
+            return false;
+    }
+    return true;
+}
+
+/// A wait that never ends is for the inspector to find.
+void Monkey::_Settle() {
+    do
+        _phone.Wait(0.5);
+    while (_phone.isBusy() && ViewControllerExtension::Instance && ViewControllerExtension::IsReady);
+}
+
+} // namespace soak

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "soak/hands.h"
+#include "soak/screens.h"
+
+namespace soak {
+
+/// A customer who wants to eat, and who has spells of doing whatever comes to mind.
+class Monkey {
+public:
+    Monkey(AppPhone& phone, Dice& dice) : _phone(phone), _dice(dice), _hands(phone, dice) {}
+
+    /// The share of its acts that have no purpose.
+    double wildness = 0;
+
+    /// One act, and the pause after it.
+    void Act();
+    /// Calmly closes whatever is open, and tries the tabs. Fails when there is no way back to them.
+    void GoToTabs();
+
+private:
+    void _Pursue(const Screen& screen);
+    void _FillForm(const QString& screen);
+    void _FillAccount(bool isRegistering);
+    void _FillAddress();
+    void _ShowCode();
+    void _Send(const QString& button);
+    QString _Usually(const QString& text);
+    bool _TabsAnswer();
+    void _Settle();
+    const Screen* _front() const { return Glance(_phone.scene()).front(); }
+
+    AppPhone& _phone;
+    Dice& _dice;
+    Hands _hands;
+    Customer _customer;
+};
+
+} // namespace soak

@@ -1,0 +1,121 @@
+#include "soak/screens.h"
+
+#include "engine/ui/pointer.h"
+#include "shell/nav_bar_controller.h"
+
+#include <ranges>
+
+namespace soak {
+
+namespace {
+
+bool Bears(const Sighting& sighting, const QString& label) {
+    QStringView name = sighting.object->name;
+    while (!name.isEmpty() && name.front().isDigit())
+        name = name.sliced(1);
+    return !sighting.visible.isEmpty() && (name == label || sighting.text == label);
+}
+
+Screen Tab(QString name, QString mark, std::vector<Wish> wishes) {
+    wishes.insert(wishes.end(),
+                  {{6, "Restoranlar"}, {3, "Siparişler"}, {2, "Yıldızlar"}, {2, "Hesap"}, {2, "AddressButton"}});
+    return {std::move(name), {std::move(mark)}, std::move(wishes), {}, true};
+}
+
+} // namespace
+
+const std::vector<Screen>& KnownScreens() {
+    static const QStringList Close{"Close"};
+    static const std::vector<Wish> Form{{12, FillForm}, {1, "Close"}};
+    static const std::vector<Screen> Screens{
+        {"splash", {"Splash"}},
+        {"locked", {"Locker"}},
+        Tab("first-cities", "CitiesView", {{10, "İSTANBUL"}, {2, "City"}}),
+        Tab("home", "RestaurantsView", {{16, "Restaurant"}, {2, "Tag"}, {1, "Search"}, {20, "Tekrar dene"}}),
+        {"search", {"SearchBar"}, {{3, FillForm}, {3, "Restaurant"}, {2, "CloseSearch"}}, {"CloseSearch"}},
+        Tab("orders", "Siparişlerim", {{8, "Order"}, {6, "Current"}}),
+        Tab("rewards", "Rewards", {{5, "Reward"}}),
+        Tab("account", "Hesabım", {{2, "Eye"}, {6, "QR kodu okut"}, {3, "Hesabımı sil"}}),
+        {"cities", {"Cities"}, {{5, "İSTANBUL"}, {2, "City"}, {1, "Close"}}, Close},
+        {"districts", {"Districts"}, {{4, "Kadıköy"}, {4, "District"}, {1, "Close"}}, Close},
+        {"neighbourhoods", {"Neighbourhoods"}, {{8, "Neighbourhood"}, {1, "Close"}}, Close},
+        {"addresses", {"Adreslerim"}, {{5, "Address"}, {2, "Adres ekle"}, {1, "Close"}}, Close},
+        {"menu", {"Menu"}, {{8, "MenuItem"}, {12, "Sepetim"}, {2, "Close"}}, Close},
+        {"food",
+         {"Sepete ekle", "Güncelle"},
+         {{12, "Sepete ekle"}, {12, "Güncelle"}, {8, "Options"}, {3, "Increase"}, {1, "Decrease"}, {2, "Comments"}},
+         Close},
+        {"comments", {"Yorum yaz"}, {{2, "Yorum yaz"}, {1, "Close"}}, Close},
+        {"comment-editor", {"Yorumun"}, Form, Close},
+        {"basket",
+         {"Siparişi tamamla"},
+         {{10, "Siparişi tamamla"}, {4, "Food"}, {8, "Düzenle"}, {8, "Tekrarla"}, {8, "Çıkar"}, {1, "Sepetim"}},
+         {"Sepetim"}},
+        {"receipt",
+         {"Siparişi gönder"},
+         {{8, "Siparişi gönder"}, {2, "Note"}, {2, "Yıldız"}, {1, "Nakit"}, {1, "Kapıda kart"}, {2, "Close"}},
+         Close},
+        {"sign-in", {"Hoş geldin"}, Form, Close},
+        {"registration", {"Aramıza katıl"}, Form, Close},
+        {"terms",
+         {"ScrollDown", "Kabul ediyorum", "Okudum, anladım"},
+         {{4, "ScrollDown"}, {8, "Kabul ediyorum"}, {8, "Okudum, anladım"}, {1, "Close"}},
+         Close},
+        {"phone", {"Numaranı ekle"}, Form, Close},
+        {"verification", {"Kodu gir"}, {{6, FillForm}, {1, "Back"}}, {"Back"}},
+        {"first-address", {"Nereye getirelim?"}, Form, Close},
+        {"more-address", {"Yeni adresin"}, Form, Close},
+        {"text-field", {"TextArea"}, Form, Close},
+        {"invitation", {"Kamerayı aç"}, {{8, "Kamerayı aç"}, {1, "Close"}}, Close},
+        {"scanner", {"Kodu çerçeveye getir"}, {{4, FillForm}, {1, "Close"}}, Close},
+        {"order", {"Action"}, {{5, "Action"}, {2, "Şikâyet et"}, {1, "Call"}, {3, "Close"}}, Close},
+        {"rating", {"Puanla"}, {{1, FillForm}}},
+        {"stars-info", {"Yıldız topla"}, {{3, "Yıldız kurallarını okudum."}, {4, "Devam"}, {1, "Close"}}, Close},
+        {"announcements", {"NotificationX"}, {{4, "Button"}, {1, "Previous"}}, {"Button"}},
+        {"basket-offer", {"Sepete dön"}, {{3, "Sepete dön"}, {1, "Vazgeç"}}, {"Vazgeç"}},
+        {"question", {"Evet"}, {{2, "Evet"}, {1, "Hayır"}}, {"Hayır"}},
+    };
+    return Screens;
+}
+
+const Screen* Glance::front() const {
+    static const QHash<QString, const Screen*> ByMark = [] {
+        QHash<QString, const Screen*> screens;
+        for (const Screen& screen : KnownScreens())
+            for (const QString& mark : screen.marks)
+                screens.insert(mark, &screen);
+        return screens;
+    }();
+    for (const Sighting& sighting : _survey | std::views::reverse) {
+        const Screen* screen = ByMark.value(sighting.text, ByMark.value(sighting.object->name));
+        if (screen && !sighting.visible.isEmpty())
+            return screen;
+    }
+    return nullptr;
+}
+
+bool Glance::isBlank() const {
+    // The bar of the tabs is no content.
+    const auto isContent = [](const Sighting& sighting) {
+        return !sighting.text.isEmpty() && !sighting.object->GetInParents<NavBarController>() && sighting.isSeen();
+    };
+    return std::ranges::none_of(_survey, isContent);
+}
+
+std::vector<engine::Vector2> Glance::PlacesOf(const QString& label) const {
+    std::vector<engine::Vector2> places;
+    for (const Sighting& sighting : _survey)
+        if (Bears(sighting, label) && sighting.isSeen())
+            places.push_back(sighting.centre());
+    return places;
+}
+
+std::vector<const Sighting*> Glance::buttons() const {
+    std::vector<const Sighting*> buttons;
+    for (const Sighting& sighting : _survey)
+        if (!sighting.visible.isEmpty() && sighting.object->Get<engine::PressHandler>())
+            buttons.push_back(&sighting);
+    return buttons;
+}
+
+} // namespace soak

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/sight.h"
+
+namespace soak {
+
+/// Something that a customer might well tap.
+struct Wish {
+    int weight;
+    QString label;
+};
+
+/// What the monkey knows of one screen. A label is an object's name without its row number, or a whole text.
+struct Screen {
+    QString name;
+    QStringList marks; ///< labels, any of which shows that this screen is up
+    std::vector<Wish> wishes;
+    /// The labels that lead towards the tabs. With none, the wishes do.
+    QStringList exits;
+    bool isTab = false;
+};
+
+/// In a wish: filling in and sending the screen's form.
+inline const QString FillForm = "(form)";
+
+const std::vector<Screen>& KnownScreens();
+
+/// One look at the phone, good until the next frame.
+class Glance {
+public:
+    explicit Glance(engine::Scene& scene) : _survey(Survey(scene)) {}
+
+    /// The topmost screen; null when none is up.
+    const Screen* front() const;
+    bool isBlank() const;
+    /// The places where this label can be tapped.
+    std::vector<engine::Vector2> PlacesOf(const QString& label) const;
+    /// Everything on screen that takes presses, whether or not it is covered.
+    std::vector<const Sighting*> buttons() const;
+
+private:
+    std::vector<Sighting> _survey;
+};
+
+} // namespace soak

@@ -1,0 +1,146 @@
+#include "soak/soak.h"
+
+#include "platform/guarded.h"
+#include "soak/diary.h"
+
+namespace soak {
+
+namespace {
+
+constexpr double SecondsBetweenChecks = 0.4;
+/// Longer than any request is on its way.
+constexpr double SecondsClosed = 10;
+/// For the stars that fly after an order.
+constexpr double SecondsOfEffects = 4;
+
+AppSetup AnyPhone(Dice& dice) {
+    return {.screen = {360, dice.Pick({640, 720, 816})}, .topInset = dice.Pick({0, 24})};
+}
+
+} // namespace
+
+Soak::Soak(quint32 seed)
+    : _dice(seed), _phone(AnyPhone(_dice)), _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
+    RandomVariableGenerator::Seed(seed);
+    _phone.machine.profile.isMobile = _dice.Chance(0.5);
+    if (seed % 2 == 0)
+        _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
+    _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
+    _phone.machine.clock.advanced = [this, deliver = _phone.machine.clock.advanced] {
+        deliver();
+        if (Scene::Exists())
+            _BetweenFrames();
+    };
+}
+
+Soak::~Soak() {
+    _phone.Close(); // while those who watch its last requests are still there
+}
+
+void Soak::Run(double minutes) {
+    const double end = _now() + minutes * 60;
+    _Launch();
+    while (_now() < end) {
+        _Spell(std::min(end, _now() + _dice.Between(15, 90)));
+        if (_now() >= end || _dice.Chance(0.3))
+            _CheckUp();
+    }
+    _BetweenFrames();
+}
+
+QString Soak::Report() {
+    QStringList reached;
+    QStringList missed;
+    for (const Screen& screen : KnownScreens())
+        (_inspector.screensReached().contains(screen.name) ? reached : missed) << screen.name;
+    QStringList calls;
+    for (const QString function : {"finishVerification", "QR", "order", "orderStatus", "comment", "complain", "delete"})
+        calls << QString("%1 %2").arg(function).arg(_phone.backend.Sent("call " + function + '$').size());
+    const QStringList orders = _audit.Report();
+    return (QStringList{QString("launches: %1").arg(_launches),
+                        QString("requests: %1, %2 with a mishap").arg(_phone.backend.Sent().size()).arg(_mishaps),
+                        "calls: " + calls.join(", "),
+                        QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
+                        QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
+                        QString("orders placed: %1").arg(orders.size())}
+                .join('\n') +
+            (QStringList{QString()} + orders).join("\n  "));
+}
+
+void Soak::_Launch() {
+    ++_launches;
+    _hasExcuse = false;
+    _phone.Launch();
+    _inspector.OnLaunch();
+    _phone.scene().display.present = [this] {
+        if (_framesToPaint > 0)
+            _renderer.Render(_phone.scene(), _surface);
+    };
+}
+
+void Soak::_Restart() {
+    const bool isKilled = _dice.Chance(0.5);
+    diary::Note(_phone.machine.clock, isKilled ? "KILL AND RESTART" : "QUIT AND RESTART");
+    isKilled ? _phone.Kill() : _phone.Close();
+    _phone.machine.clock.Advance(SecondsClosed);
+    _world.Tamper();
+    // Start-up needs a dozen requests in a row to succeed.
+    _world.hostility = _dice.Pick({0.0, 0.0, 0.05});
+    _Launch();
+}
+
+void Soak::_Spell(double end) {
+    _monkey.wildness = _dice.Pick({0.03, 0.1, 0.1, 0.3, 0.6});
+    _world.hostility = _dice.Pick({0.0, 0.0, 0.03, 0.03, 0.1, 0.3, 0.9});
+    const double restartChance = _dice.Pick({0.0, 0.0, 0.005});
+    while (_now() < end) {
+        if (_inspector.isAtDeadEnd()) {
+            if (ViewControllerExtension::Instance && !_hasExcuse)
+                _phone.Fail("Start-up has failed, with nothing wrong.");
+            for (int acts = _dice.Below(6); acts > 0; --acts)
+                _monkey.Act();
+            _Restart();
+        }
+        _monkey.Act();
+        if (_dice.Chance(0.015))
+            _world.Stir();
+        // A restart must not hide a wait that would never have ended.
+        if (_inspector.busySeconds() < 3 && _dice.Chance(restartChance))
+            _Restart();
+    }
+}
+
+void Soak::_CheckUp() {
+    diary::Note(_phone.machine.clock, "CHECK-UP");
+    _world.hostility = 0;
+    _phone.machine.system.cameraView = {};
+    _monkey.GoToTabs();
+    if (!ViewControllerExtension::Instance || !ViewControllerExtension::IsReady)
+        return;
+    _audit.Reconcile();
+    _monkey.GoToTabs();
+    _phone.Wait(SecondsOfEffects);
+    _inspector.CountObjects();
+}
+
+Mishap Soak::_OnRequest(const SentRequest& request) {
+    const auto mishap = _inspector.busySeconds() < Inspector::LongWait ? _world.MishapFor(request) : std::nullopt;
+    _mishaps += mishap.has_value();
+    _hasExcuse |= mishap.has_value();
+    return _audit.Watch(request, mishap);
+}
+
+void Soak::_BetweenFrames() {
+    --_framesToPaint;
+    if (_now() < _nextCheck && platform::reportedExceptions() == 0)
+        return;
+    _nextCheck = _now() + SecondsBetweenChecks;
+    diary::Pulse();
+    _inspector.Check();
+    _audit.Check();
+    // A few frames in a row, so that some are painted only where they differ.
+    if (_dice.Chance(0.1))
+        _framesToPaint = 3;
+}
+
+} // namespace soak

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/paint/renderer.h"
+#include "soak/inspector.h"
+#include "soak/monkey.h"
+#include "soak/order_audit.h"
+
+namespace soak {
+
+/// One run: spells of the monkey in a changing world, with restarts and calm check-ups between them.
+class Soak {
+public:
+    explicit Soak(quint32 seed);
+    ~Soak();
+
+    /// Throws std::runtime_error at the first fault.
+    void Run(double minutes);
+    /// The screens reached, the requests made and the orders placed.
+    QString Report();
+    AppPhone& phone() { return _phone; }
+
+private:
+    void _Launch();
+    void _Restart();
+    void _Spell(double end);
+    void _CheckUp();
+    Mishap _OnRequest(const SentRequest& request);
+    void _BetweenFrames();
+    double _now() const { return _phone.machine.clock.seconds(); }
+
+    Dice _dice;
+    AppPhone _phone;
+    Monkey _monkey{_phone, _dice};
+    World _world{_phone, _dice};
+    Inspector _inspector{_phone};
+    OrderAudit _audit{_phone, _world};
+    engine::Renderer _renderer;
+    QImage _surface;
+
+    double _nextCheck = 0;
+    int _framesToPaint = 0;
+    int _launches = 0;
+    int _mishaps = 0;
+    bool _hasExcuse = false; ///< for a failed start-up: something has befallen this run of the app
+};
+
+} // namespace soak

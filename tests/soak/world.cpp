@@ -1,0 +1,162 @@
+#include "soak/world.h"
+
+#include "app_support/basket_steps.h"
+#include "local_backend/paths.h"
+#include "platform/files.h"
+#include "soak/diary.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using codec::Json;
+
+namespace soak {
+
+namespace {
+
+/// No request outlives the pause between two runs of the app. A reply may take any time.
+constexpr double LongestRequestDelay = 8;
+
+void CollectLeaves(Json& json, std::vector<Json*>& leaves) {
+    if (!json.is_structured())
+        return leaves.push_back(&json);
+    for (Json& member : json)
+        CollectLeaves(member, leaves);
+}
+
+/// Still JSON, with one value wrong.
+QByteArray Mangled(const QByteArray& text, Dice dice) {
+    std::optional<Json> json = codec::ParseJson(text);
+    std::vector<Json*> leaves;
+    if (json)
+        CollectLeaves(*json, leaves);
+    if (leaves.empty())
+        return text;
+    *dice.Pick(leaves) = dice.Pick<Json>({nullptr, "", "-1", "0", "99999999999", "<b>?", -1, 0, 1e30, true, false});
+    return codec::WriteJson(*json);
+}
+
+QString OneOfIstanbul(Dice& dice) {
+    return dice.Pick({small::Kozbasi, small::Nuri, small::Tencere});
+}
+
+} // namespace
+
+std::optional<Mishap> World::MishapFor(const SentRequest& request) {
+    // The listeners send most of the requests, and the rare ones matter more.
+    static const QRegularExpression Rare("^(call |get users/.*/orders/)");
+    if (!_dice.Chance(request.summary.contains(Rare) ? 1 - std::pow(1 - hostility, 3) : hostility))
+        return std::nullopt;
+    const double requestDelay = _dice.Between(0, LongestRequestDelay);
+    const double replyDelay = _dice.Pick({0.3, 2.0, 9.9, 10.5, 12.0, 25.0, 59.0});
+    const auto [name, mishap] = _dice.Pick<std::pair<QString, Mishap>>({
+        {"delay", Mishap::Delay(requestDelay)},
+        {QString("delay by %1 s the reply to").arg(replyDelay), Mishap::DelayReply(replyDelay)},
+        {"fail", Mishap::Fail(_dice.Pick({0, 0, 401, 403, 429, 500, 503}))},
+        {"fail the reply to", Mishap::FailReply(_dice.Pick({0, 502}))},
+        {"garble the reply to", _Garble(request)},
+        _dice.Chance(0.5) ? std::pair{"drop", Mishap::Drop()} : std::pair{"drop the reply to", Mishap::DropReply()},
+    });
+    _hasMangledMenu |= name.startsWith("garble") && request.summary.startsWith("get restaurants");
+    // The backend draws its accounts' codes by itself.
+    static const QRegularExpression Account(R"(users/\w+|\bpartners/.*|phones/.*)");
+    _Note("network: " + name + ' ' + QString(request.summary).replace(Account, "…"));
+    return mishap;
+}
+
+Mishap World::_Garble(const SentRequest& request) {
+    // A believable lie about the customer's own data would make any app wrong, so only the catalogue is mangled.
+    static const QRegularExpression Catalogue("^get (caches|cities|neighbourhoods|restaurants)/");
+    if (request.summary.contains(Catalogue) && _dice.Chance(0.6)) {
+        return {.alter = [dice = Dice(_dice.Below(1 << 30))](platform::HttpResponse response) {
+            response.body = Mangled(response.body, dice);
+            return response;
+        }};
+    }
+    if (_dice.Chance(0.5))
+        return Mishap::Garble();
+    return {.alter = Mishap::Reply(_dice.Pick({"", "null", "[]", "{}", "[{}]", "<html>Oturum açın</html>"})).alter};
+}
+
+void World::Stir() {
+    if (!ViewControllerExtension::Instance || !Root().user)
+        return;
+    if (_dice.Chance(0.6))
+        return _MoveOrder();
+    if (_dice.Chance(0.6))
+        return _AmendRestaurant();
+    if (Firebase().isFullComplete()) {
+        _Note("stars: change");
+        _phone.PutStars(Firebase().firebaseUser->code, OneOfIstanbul(_dice), _dice.Pick({0, 40, 900, 5000}));
+    }
+}
+
+void World::Tamper() {
+    _hasMangledMenu = false;
+    if (_withdrawn)
+        _phone.backend->PutDocument(_withdrawn->first, _withdrawn->second);
+    _withdrawn.reset();
+    if (_dice.Chance(0.1)) {
+        const QString path = "neighbourhoods/" + _dice.Pick({small::Caferaga, small::Goztepe});
+        _Note("withdraw " + path);
+        _withdrawn.emplace(path, _phone.backend->Document(path).value());
+        _phone.backend->DeleteDocument(path);
+    }
+    for (int files = _dice.Pick({0, 0, 1, 3}); files > 0; --files)
+        _DamageFile();
+}
+
+void World::_MoveOrder() {
+    const Order* order = Root().user->currentOrder();
+    const auto kept =
+        order ? _phone.backend->Document(local_backend::OrderPath(order->restaurant.code, order->code)) : std::nullopt;
+    if (!kept || codec::FromJson<Order>(*kept)->isPrevious())
+        return;
+    using enum local_backend::OrderStatus;
+    const auto status = _dice.Pick({DELIVERING, COMPLETE, COMPLETE, CANCELLED_BY_RESTAURANT, CANCELLED_BY_SYSTEM});
+    _Note(QString("kitchen: move %1 to status %2").arg(order->code).arg(int(status)));
+    _phone.backend->MoveOrder(order->code, status, _dice.Pick({"", "Malzeme\nkalmadı. <b>"}));
+}
+
+void World::_AmendRestaurant() {
+    // The app is not to blame for a price that changes while its menu is up.
+    const bool mayReprice = !Root().menuController && !_phone.isBusy();
+    AmendRestaurant(_phone, OneOfIstanbul(_dice), [&](Json& restaurant) {
+        restaurant["isOpen"] = _dice.Chance(0.9);
+        restaurant["isBusy"] = _dice.Chance(0.2);
+        for (const char* list : {"foods", "ingredients", "combos"}) {
+            for (Json& entry : restaurant[list]) {
+                entry["isActive"] = _dice.Chance(0.93);
+                if (mayReprice && _dice.Chance(0.3))
+                    entry["price"] = entry.value("price", 0.0) + _dice.Pick({0.1, 0.35, 7.99});
+            }
+        }
+        _Note("restaurant: change " + codec::MemberText(restaurant, "name"));
+    });
+}
+
+void World::_DamageFile() {
+    const QDir folder(_phone.machine.profile.persistentDataPath);
+    const QStringList names = folder.entryList(QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        return;
+    const QString name = _dice.Pick(names);
+    _Note("disk: damage " + name);
+    QByteArray bytes = platform::ReadFile(folder.filePath(name)).value_or("");
+    const auto middle = qsizetype(double(bytes.size()) * _dice.Between(0, 1));
+    if (_dice.Chance(0.3))
+        bytes.truncate(middle);
+    else if (name.endsWith(".json"))
+        bytes = Mangled(bytes, Dice(_dice.Below(1 << 30)));
+    else
+        bytes.replace(middle, 32, QByteArray(32, '\xA5'));
+    platform::ReplaceFile(folder.filePath(name), bytes);
+}
+
+void World::_Note(const QString& step) const {
+    diary::Note(_phone.machine.clock, step);
+}
+
+} // namespace soak
