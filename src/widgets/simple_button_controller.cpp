@@ -50,11 +50,11 @@ void SimpleButtonController::Toggle(BoolExtender boolExtender) {
     object().GetOrAdd<CanvasGroup>().alpha = isActive ? 1 : InactiveAlpha;
 }
 
-void SimpleButtonController::OnPointerDown(const PointerEvent&) {
-    if (!isActive || !(ignoreInteractibilityController || InteractibilityController::AllowInput()))
+void SimpleButtonController::OnPointerDown(const PointerEvent& event) {
+    if (!_TakesInput())
         return;
     _coroutine.Stop();
-    _coroutine = StartRoutine(_OnPointerDown());
+    _coroutine = StartRoutine(_OnPointerDown(ToLocal(object(), event.position)));
 }
 
 void SimpleButtonController::OnInitializePotentialDrag(const PointerEvent& event) {
@@ -67,7 +67,20 @@ void SimpleButtonController::OnEnable() {
         Toggle(BoolExtender::FALSE);
 }
 
-Routine SimpleButtonController::_OnPointerDown() {
+bool SimpleButtonController::_TakesInput() const {
+    return isActive && (ignoreInteractibilityController || InteractibilityController::AllowInput());
+}
+
+bool SimpleButtonController::_IsUncoveredAt(QPointF spot) const {
+    SceneObject& canvas = Scene::Current().canvas();
+    const QPointF place = rect().toCanvas().map(spot);
+    const SceneObject* hit = HitTest(canvas, {float(place.x()), canvas.rect.size().y - float(place.y())});
+    while (hit && hit != &object())
+        hit = hit->parent();
+    return hit;
+}
+
+Routine SimpleButtonController::_OnPointerDown(QPointF spot) {
     const Scene& scene = Scene::Current();
     const double pressed = scene.time();
     while (scene.input.isPointerHeld() || scene.time() - pressed < ShortestPress)
@@ -77,6 +90,9 @@ Routine SimpleButtonController::_OnPointerDown() {
         co_await EndOfFrame;
         co_await EndOfFrame;
     }
+    // An earlier tap, the back key or a reply may have changed the screen meanwhile.
+    if (!_TakesInput() || !_IsUncoveredAt(spot))
+        co_return;
     HapticController::Run();
     OnPress.Invoke();
 }

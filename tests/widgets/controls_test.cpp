@@ -99,6 +99,26 @@ TEST_F(ControlsTest, AGapTakesWhatTheOtherRowsLeaveFreeAndVanishesWhenNothingIs)
     EXPECT_FLOAT_EQ(distance(), 20);
 }
 
+TEST_F(ControlsTest, ATapIsDroppedWhenTheScreenChangesUnderTheFinger) {
+    int presses = 0;
+    Ref<SceneObject> cover;
+    Show(Stack({MainButton("Devam").Centred().OnPress([&] { ++presses; }), Stack().Solid().Hidden().Keep(cover)}));
+    const auto tapAround = [&](const std::function<void()>& change) {
+        phone.scene().input.Press({375, 750});
+        phone.Step();
+        change();
+        phone.scene().input.Release({375, 750});
+        phone.Wait(0.3);
+        return std::exchange(presses, 0);
+    };
+
+    std::optional<InputLock> lock;
+    EXPECT_EQ(tapAround([&] { lock.emplace(); }), 0);
+    lock.reset();
+    EXPECT_EQ(tapAround([] {}), 1);
+    EXPECT_EQ(tapAround([&] { cover->SetActive(true); }), 0);
+}
+
 TEST_F(ControlsTest, AFormOpensItsLabelsAndAcceptsItsTerms) {
     Ref<ProceduralAnimator> label, consent;
     Ref<TermsController> terms;
