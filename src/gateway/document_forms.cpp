@@ -1,5 +1,7 @@
 #include "gateway/document_forms.h"
 
+#include "model/sorting.h"
+
 #include <algorithm>
 
 std::optional<int> CountOf(const codec::Json& value) {
@@ -25,4 +27,17 @@ std::optional<QList<Rewards>> RewardsOf(const codec::Json& map) {
 
 void SortByCount(QList<Rewards>& rewards) {
     std::ranges::stable_sort(rewards, {}, &Rewards::count);
+}
+
+std::optional<QList<Order>> SummariesOf(const codec::Json& data, const QString& addressCode) {
+    auto orders = RecordsOf<Order>(data);
+    if (!orders)
+        return std::nullopt;
+    for (Order& order : *orders) {
+        order.address = {};
+        order.address.code = addressCode;
+        order.isMini = true;
+    }
+    SortNewestFirst(*orders);
+    return orders;
 }

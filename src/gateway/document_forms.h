@@ -47,3 +47,6 @@ std::optional<QList<Rewards>> RewardsOf(const codec::Json& map);
 
 /// Fewest stars first.
 void SortByCount(QList<Rewards>& rewards);
+
+/// The order list of an address, the newest first.
+std::optional<QList<Order>> SummariesOf(const codec::Json& data, const QString& addressCode);

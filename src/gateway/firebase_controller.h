@@ -135,6 +135,8 @@ public:
     void ListenBasket(const QString& restaurantCode, const QString& orderCode);
     /// Stops itself at the first change that finds no order under way.
     void ListenRewardsSpent();
+    /// For when `GetOrders` has failed: adds the orders that the user lacks as soon as it can, and then stops.
+    void ListenOrders(const QString& addressCode);
     void StopListeners();
 
 protected:
@@ -195,4 +197,5 @@ private:
     cloud::ListenerRegistration _listenerRegistrationStaticA;  ///< rewards
     cloud::ListenerRegistration _listenerRegistrationDynamicA; ///< the current order
     cloud::ListenerRegistration _listenerRegistrationDynamicB; ///< stars spent
+    cloud::ListenerRegistration _ordersRegistration;
 };

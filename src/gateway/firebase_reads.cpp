@@ -212,17 +212,10 @@ Routine FirebaseController::GetRewards(QString resultCode, QString cityCode) {
 
 Routine FirebaseController::GetOrders(QString resultCode, QString addressCode) {
     return _Read(resultCode, {}, _UserPath({"orders", addressCode}), [=, this](const Snapshot& document) {
-        auto orders = RecordsOf<Order>(document.data);
-        if (!orders)
-            return false;
-        for (Order& order : *orders) {
-            order.address = {};
-            order.address.code = addressCode;
-            order.isMini = true;
-        }
-        SortNewestFirst(*orders);
-        ChangeUser([&](User& user) { user.orders = *orders; });
-        return true;
+        const auto orders = SummariesOf(document.data, addressCode);
+        if (orders)
+            ChangeUser([&](User& user) { user.orders = *orders; });
+        return orders.has_value();
     });
 }
 

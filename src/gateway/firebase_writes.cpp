@@ -154,7 +154,20 @@ void FirebaseController::ListenRewardsSpent() {
     });
 }
 
+void FirebaseController::ListenOrders(const QString& addressCode) {
+    const auto changed = [=, this](const Snapshot& document) {
+        _ordersRegistration.Stop();
+        ChangeUser([&](User& user) {
+            for (const Order& order : SummariesOf(document.data, addressCode).value_or(QList<Order>()))
+                if (user.activeAddressCode == addressCode && !FindByCode(user.orders, order.code))
+                    user.orders.prepend(order);
+        });
+    };
+    _ordersRegistration = _client.documents().Listen(_UserPath({"orders", addressCode}), changed);
+}
+
 void FirebaseController::StopListeners() {
+    _ordersRegistration.Stop();
     _listenerRegistrationStaticA.Stop();
     _listenerRegistrationDynamicA.Stop();
     _listenerRegistrationDynamicB.Stop();

@@ -32,6 +32,14 @@ QString RefusalOf(const Restaurant* restaurant, const User& user) {
     return user.blocked.contains(restaurant->code) ? "OOPS_ERROR" : "";
 }
 
+void CountAsOrdered(const Basket& sent) {
+    Firebase().ChangeUser([&](User& customer) {
+        ++customer.orderCount;
+        for (const BasketItem& line : sent.basketItems)
+            ++customer.history[line.foodCode];
+    });
+}
+
 } // namespace
 
 /// A refused restaurant loses its card.
@@ -210,19 +218,27 @@ Routine ViewControllerExtension::_CompleteBasket() {
     const InputLock lock;
     const Basket sent = *basket;
     Loading loading;
+    BackendCall check;
+    if (_unconfirmed) {
+        co_await check.Run(&FirebaseController::GetOrders, activeAddress()->code);
+        if (check.failed() || _CheckUnconfirmed())
+            co_return;
+        _unconfirmed.reset();
+    }
+
     BackendCall call;
     co_await call.RunQuietly(&FirebaseController::CompleteBasket);
     if (call.failed()) {
         // Perhaps only the reply was lost, and the food is on its way.
-        BackendCall check;
         co_await check.RunQuietly(&FirebaseController::GetOrders, activeAddress()->code);
+        if (check.failed()) {
+            _unconfirmed = sent;
+            Firebase().ListenOrders(activeAddress()->code);
+        }
         if (!FindByCode(orders(), sent.code))
             co_return ShowToast(call.text());
-        Firebase().ChangeUser([&](User& customer) {
-            ++customer.orderCount;
-            for (const BasketItem& line : sent.basketItems)
-                ++customer.history[line.foodCode];
-        });
+        _unconfirmed.reset();
+        CountAsOrdered(sent);
     }
     loading.Release();
 
@@ -232,6 +248,19 @@ Routine ViewControllerExtension::_CompleteBasket() {
     co_await _ForceToOrders();
     if (sent.paymentMethod == PayByStars)
         SceneController::Populate("Prefabs/999Misc/Camera Stars", QString(), *effectsContainer, true, "Camera Stars");
+}
+
+/// Whether the order that seemed to fail has turned up after all. If so, the user is told, and its basket goes.
+bool ViewControllerExtension::_CheckUnconfirmed() {
+    if (!_unconfirmed || !FindByCode(orders(), _unconfirmed->code))
+        return false;
+    const Basket sent = *std::exchange(_unconfirmed, {});
+    CountAsOrdered(sent);
+    if (basket && basket->code == sent.code)
+        basketController->UnsetSelf();
+    Toast("ORDER_FOUND");
+    NavBarController::Instance->OnNavBar.Invoke();
+    return true;
 }
 
 bool ViewControllerExtension::CheckPreviousBasket() {
@@ -279,6 +308,8 @@ void ViewControllerExtension::OnLateUpdate() {
         return;
     if (std::exchange(previousBasketNotification, false))
         NotificationController::PreviousBasketNotificationController->Enable({}, false);
+
+    _CheckUnconfirmed();
 
     const Order* followed = order();
     if (followed && std::exchange(orderStatus, followed->orderStatus) != followed->orderStatus) {

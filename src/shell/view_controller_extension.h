@@ -188,6 +188,7 @@ private:
     Routine _WaitForBasket();
     QString _CheckoutRefusal() const;
     Routine _CompleteBasket();
+    bool _CheckUnconfirmed();
     void _Follow(const Order* followed);
 
     std::vector<Ref<TabPage>> _tabPages;
@@ -196,6 +197,7 @@ private:
     bool _isOnCredentialsComplete = false;        ///< a menu closes for a change of address, not for the main view
     bool _isMainViewIn = true;
     std::optional<Loading> _deleting;
+    std::optional<Basket> _unconfirmed; ///< was sent, and the backend could not be asked whether it has it
 };
 
 /// Throws once the account has been deleted.

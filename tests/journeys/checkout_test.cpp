@@ -218,6 +218,27 @@ TEST(Checkout, AnOrderWhoseReplyIsLostIsFollowedAllTheSame) {
     ExpectFollowed(phone, code);
 }
 
+TEST(Checkout, AnOrderThatSeemedToFailTurnsUpWhenTheNetworkIsBackAndIsNeverSentTwice) {
+    AppPhone phone;
+    phone.SignIn();
+    const QString code = ReachReceipt(phone);
+    phone.backend.Inject("call order$", Mishap::FailReply());
+    phone.backend.Inject("get users/.*/orders", Mishap::Fail());
+    SendOrder(phone);
+    SendOrder(phone);
+    EXPECT_EQ(phone.backend.Sent("call order$").size(), 1u);
+
+    phone.Tap("Note");
+    phone.WaitFor("Tamam");
+    phone.backend.Mend();
+    phone.WaitForText("ORDER_FOUND");
+    phone.Tap("Tamam");
+    phone.WaitUntilIdle();
+    EXPECT_FALSE(Root().hasBasket());
+    EXPECT_EQ(Root().orderCode, code);
+    EXPECT_EQ(Root().user->orderCount, 1);
+}
+
 TEST(Checkout, ABasketThatWasOrderedUnawaresIsNotOfferedAgain) {
     AppPhone phone;
     phone.SignIn();

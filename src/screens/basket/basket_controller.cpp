@@ -107,6 +107,8 @@ void BasketController::Notes() {
 }
 
 void BasketController::OnNotesClosed(const QString& value) {
+    if (!Root().basket) // it has turned out to be ordered already
+        return;
     Root().basket->Notes(value, CurrentDevice().settings);
     _PrintNote();
 }
