@@ -27,14 +27,10 @@ int Refuse(const QString& fault) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QHashSeed::setDeterministicGlobalSeed();
     QCommandLineParser options;
     options.addOptions(
         {{"seed", {}, "N"}, {"minutes", {}, "M"}, QCommandLineOption("trace"), QCommandLineOption("help")});
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QHashSeed::setDeterministicGlobalSeed();
-    int nameOnly = 1; // the options are ours, not Qt's
-    const QGuiApplication application(nameOnly, argv);
-
     if (!options.parse(QStringList(argv, argv + argc)))
         return Refuse(options.errorText() + " --help lists the options.");
     if (options.isSet("help")) {
@@ -51,5 +47,8 @@ int main(int argc, char** argv) {
     if (!(minutes > 0 && minutes <= MostMinutes))
         return Refuse(QString("--minutes needs a number above 0, up to %1.").arg(MostMinutes));
 
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int nameOnly = 1; // the options are ours, not Qt's
+    const QGuiApplication application(nameOnly, argv);
     return soak::Run(seed, minutes, options.isSet("trace")) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -18,7 +18,7 @@ bool Bears(const Sighting& sighting, const QString& label) {
 
 Screen Tab(QString name, QString mark, std::vector<Wish> wishes) {
     wishes.insert(wishes.end(),
-                  {{6, "Restoranlar"}, {3, "Siparişler"}, {2, "Yıldızlar"}, {2, "Hesap"}, {2, "AddressButton"}});
+                  {{6, "Restoranlar"}, {3, "Siparişler"}, {2, "Yıldızlar"}, {2, "Hesap"}, {3, "AddressButton"}});
     return {std::move(name), {std::move(mark)}, std::move(wishes), {}, true};
 }
 
@@ -35,11 +35,11 @@ const std::vector<Screen>& KnownScreens() {
         {"search", {"SearchBar"}, {{3, FillForm}, {3, "Restaurant"}, {2, "CloseSearch"}}, {"CloseSearch"}},
         Tab("orders", "Siparişlerim", {{8, "Order"}, {6, "Current"}}),
         Tab("rewards", "Rewards", {{5, "Reward"}}),
-        Tab("account", "Hesabım", {{2, "Eye"}, {6, "QR kodu okut"}, {3, "Hesabımı sil"}}),
+        Tab("account", "Hesabım", {{2, "Eye"}, {6, "QR kodu okut"}, {2, "Hesabımı sil"}}),
         {"cities", {"Cities"}, {{5, "İSTANBUL"}, {2, "City"}, {1, "Close"}}, Close},
         {"districts", {"Districts"}, {{4, "Kadıköy"}, {4, "District"}, {1, "Close"}}, Close},
         {"neighbourhoods", {"Neighbourhoods"}, {{8, "Neighbourhood"}, {1, "Close"}}, Close},
-        {"addresses", {"Adreslerim"}, {{5, "Address"}, {2, "Adres ekle"}, {1, "Close"}}, Close},
+        {"addresses", {"Adreslerim"}, {{5, "Address"}, {3, "Adres ekle"}, {1, "Close"}}, Close},
         {"menu", {"Menu"}, {{8, "MenuItem"}, {12, "Sepetim"}, {2, "Close"}}, Close},
         {"food",
          {"Sepete ekle", "Güncelle"},

@@ -3,6 +3,8 @@
 #include "platform/guarded.h"
 #include "soak/diary.h"
 
+#include <QRegularExpression>
+
 namespace soak {
 
 namespace {
@@ -92,7 +94,7 @@ void Soak::_Restart() {
 void Soak::_Spell(double end) {
     _monkey.wildness = _dice.Pick({0.03, 0.1, 0.1, 0.3, 0.6});
     _world.hostility = _dice.Pick({0.0, 0.0, 0.03, 0.03, 0.1, 0.3, 0.9});
-    const double restartChance = _dice.Pick({0.0, 0.0, 0.005});
+    const double restartChance = _dice.Pick({0.0, 0.0, 0.004});
     while (_now() < end) {
         if (_inspector.isAtDeadEnd()) {
             if (ViewControllerExtension::Instance && !_hasExcuse)
@@ -105,7 +107,8 @@ void Soak::_Spell(double end) {
         if (_dice.Chance(0.015))
             _world.Stir();
         // A restart must not hide a wait that would never have ended.
-        if (_inspector.busySeconds() < 3 && _dice.Chance(restartChance))
+        if (_inspector.busySeconds() < 3 &&
+            _dice.Chance(_now() - _lastWrite < 0.5 ? 30 * restartChance : restartChance))
             _Restart();
     }
 }
@@ -125,6 +128,9 @@ void Soak::_CheckUp() {
 
 Mishap Soak::_OnRequest(const SentRequest& request) {
     const auto mishap = _inspector.busySeconds() < Inspector::LongWait ? _world.MishapFor(request) : std::nullopt;
+    static const QRegularExpression Write("^(call|commit|accounts sign)");
+    if (request.summary.contains(Write))
+        _lastWrite = _now();
     _mishaps += mishap.has_value();
     _hasExcuse |= mishap.has_value();
     return _audit.Watch(request, mishap);

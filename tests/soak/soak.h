@@ -38,6 +38,7 @@ private:
     QImage _surface;
 
     double _nextCheck = 0;
+    double _lastWrite = -1; ///< when the app last asked the backend to change something
     int _framesToPaint = 0;
     int _launches = 0;
     int _mishaps = 0;

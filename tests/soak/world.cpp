@@ -83,6 +83,11 @@ Mishap World::_Garble(const SentRequest& request) {
 void World::Stir() {
     if (!ViewControllerExtension::Instance || !Root().user)
         return;
+    if (_dice.Chance(0.05)) {
+        _Note("the phone sleeps for hours");
+        _phone.machine.clock.startMillis += _dice.Between(1, 30) * 3'600'000;
+        return;
+    }
     if (_dice.Chance(0.6))
         return _MoveOrder();
     if (_dice.Chance(0.6))

@@ -14,7 +14,7 @@ public:
     double hostility = 0;
 
     std::optional<Mishap> MishapFor(const SentRequest& request);
-    /// While the app runs: moves an order, or changes a restaurant or the customer's stars.
+    /// While the app runs: moves an order or the time of day, or changes a restaurant or the customer's stars.
     void Stir();
     /// While the app is closed: may damage one of its files, or withdraw a neighbourhood for a while.
     void Tamper();

@@ -1,7 +1,9 @@
 #include "app_support/app_phone.h"
+#include "platform/files.h"
 #include "window/desktop.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -71,6 +73,24 @@ TEST_F(WindowTest, TheRealProgramIsClickedThroughToAMenuAndExitsCleanly) {
     ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
     EXPECT_EQ(tavrin.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tavrin.exitCode(), 0);
+}
+
+TEST(Program, SaysInOneLineThatItCannotUseItsDataFolder) {
+    const QTemporaryDir data;
+    QDir(data.path()).mkpath("damaged/backend");
+    QDir(data.path()).mkpath("blocked");
+    for (const QString file : {"file", "blocked/backend", "damaged/backend/backend.sqlite"})
+        platform::ReplaceFile(data.filePath(file), QByteArray(4096, 'x'));
+
+    for (const QString folder : {"file/below", "blocked", "damaged"}) {
+        QProcess tavrin;
+        tavrin.start(TAVRIN_PROGRAM, {"--data", data.filePath(folder)});
+        ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis)) << qPrintable(folder);
+        const QString lastLine = QString(tavrin.readAllStandardError()).trimmed().section('\n', -1);
+        EXPECT_EQ(tavrin.exitCode(), 1);
+        EXPECT_TRUE(lastLine.startsWith("tavrin: ") && lastLine.contains(data.filePath(folder)))
+            << qPrintable(lastLine);
+    }
 }
 
 } // namespace
