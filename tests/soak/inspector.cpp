@@ -92,9 +92,11 @@ void Inspector::CountObjects() {
 bool Inspector::isAtDeadEnd() const {
     if (!ViewControllerExtension::Instance)
         return true;
-    // Start-up has let go of the loader without getting ready, and has said why.
-    return !ViewControllerExtension::IsReady && !LoaderController::Instance->isShown() && Root().paths.isEmpty() &&
-           !Root().addressCorrection && NotificationController::SimpleTimedNotificationController->state;
+    // Start-up has let go of the loader without getting ready, and has said why. A correction does so too, with
+    // pickers.
+    const bool hasPickers = Root().levels[ViewControllerExtension::MenuLevel].camera->isOn();
+    return !ViewControllerExtension::IsReady && !LoaderController::Instance->isShown() && !hasPickers &&
+           NotificationController::SimpleTimedNotificationController->state;
 }
 
 } // namespace soak
