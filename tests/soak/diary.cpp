@@ -1,6 +1,6 @@
 #include "soak/diary.h"
 
-#include <QHash>
+#include <QCryptographicHash>
 #include <unistd.h>
 
 #include <array>
@@ -32,7 +32,7 @@ std::size_t lineCount = 0;
 
 std::mutex mutex; // the picture loader logs from its own threads
 bool printsAll = false;
-std::size_t fingerprint = 0;
+QCryptographicHash fingerprint(QCryptographicHash::Sha1);
 
 void Write(const char* text) {
     [[maybe_unused]] const auto written = write(STDERR_FILENO, text, std::strlen(text));
@@ -68,7 +68,7 @@ void Open(quint32 seed, bool printsEveryStep) {
 
 void Note(const platform::Clock& clock, const QString& step) {
     const QString text = QString("%1 %2").arg(clock.seconds(), 8, 'f', 2).arg(step.simplified());
-    fingerprint = qHash(text, fingerprint);
+    fingerprint.addData(text.toUtf8());
     Keep(text);
 }
 
@@ -83,7 +83,7 @@ void Print() {
 }
 
 QString Fingerprint() {
-    return QString::number(quint32(fingerprint), 16);
+    return fingerprint.result().left(4).toHex();
 }
 
 } // namespace soak::diary
