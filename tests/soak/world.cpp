@@ -45,6 +45,11 @@ QString OneOfIstanbul(Dice& dice) {
 } // namespace
 
 std::optional<Mishap> World::MishapFor(const SentRequest& request) {
+    // Its district still lists it, so it must be back before it can be picked again.
+    if (_wasWithdrawnRead)
+        _RestoreNeighbourhood();
+    _wasWithdrawnRead = _withdrawn && request.summary == "get " + _withdrawn->first;
+
     // The listeners send most of the requests, and the rare ones matter more.
     static const QRegularExpression Rare("^(call |get users/.*/orders/)");
     if (!_dice.Chance(request.summary.contains(Rare) ? 1 - std::pow(1 - hostility, 3) : hostility))
@@ -100,9 +105,7 @@ void World::Stir() {
 
 void World::Tamper() {
     _hasMangledMenu = false;
-    if (_withdrawn)
-        _phone.backend->PutDocument(_withdrawn->first, _withdrawn->second);
-    _withdrawn.reset();
+    _RestoreNeighbourhood();
     if (_dice.Chance(0.1)) {
         const QString path = "neighbourhoods/" + _dice.Pick({small::Caferaga, small::Goztepe});
         _Note("withdraw " + path);
@@ -140,6 +143,12 @@ void World::_AmendRestaurant() {
         }
         _Note("restaurant: change " + codec::MemberText(restaurant, "name"));
     });
+}
+
+void World::_RestoreNeighbourhood() {
+    if (const auto withdrawn = std::exchange(_withdrawn, {}))
+        _phone.backend->PutDocument(withdrawn->first, withdrawn->second);
+    _wasWithdrawnRead = false;
 }
 
 void World::_DamageFile() {

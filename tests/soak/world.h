@@ -26,6 +26,7 @@ private:
     Mishap _Garble(const SentRequest& request);
     void _MoveOrder();
     void _AmendRestaurant();
+    void _RestoreNeighbourhood();
     void _DamageFile();
     void _Note(const QString& step) const;
 
@@ -33,6 +34,7 @@ private:
     Dice& _dice;
     bool _hasMangledMenu = false;
     std::optional<std::pair<QString, codec::Json>> _withdrawn; ///< a neighbourhood's path and document
+    bool _wasWithdrawnRead = false;
 };
 
 } // namespace soak
