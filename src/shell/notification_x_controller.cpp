@@ -1,6 +1,7 @@
 #include "shell/notification_x_controller.h"
 
 #include "shell/backend_call.h"
+#include "widgets/back_button_controller.h"
 #include "widgets/clips.h"
 
 namespace {
@@ -13,6 +14,7 @@ int Count() {
 
 Routine NotificationXController::_SetSelf() {
     const InputLock lock;
+    BackButtonController::Block(this);
     _Fill();
     co_await _Slide(true);
 }

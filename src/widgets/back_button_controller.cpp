@@ -21,6 +21,8 @@ void BackButtonController::OnUpdate() {
         !InteractibilityController::AllowInput())
         return;
     const BackButton newest = _queue.back();
+    if (!newest.action)
+        return;
     newest.action();
     Unqueue(newest.code);
 }

@@ -17,6 +17,8 @@ public:
     static void Queue(const QString& code, Ref<Entity> owner, std::function<void()> action);
     /// Queues the action under a new code, and returns that.
     [[nodiscard]] static QString Queue(Ref<Entity> owner, std::function<void()> action);
+    /// Until this entry goes, the key does nothing: it must not close what lies behind `owner`.
+    static QString Block(Ref<Entity> owner) { return Queue(std::move(owner), {}); }
     static void Unqueue(const QString& code);
 
 private:

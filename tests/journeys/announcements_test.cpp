@@ -1,4 +1,6 @@
-#include "app_support/app_phone.h"
+#include "app_support/form_steps.h"
+#include "app_support/menu_steps.h"
+#include "app_support/place_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -42,4 +44,20 @@ TEST(Announcements, ASingleLongOneLeavesItsButtonInReach) {
     phone.Screenshot("announcement_long");
     phone.Tap("Kapat");
     phone.WaitForNo("Duyurular");
+}
+
+TEST(Announcements, KeepTheBackKeyFromTheMenuBehindThem) {
+    AppPhone phone;
+    phone.Register({.hasSeenAnnouncements = false});
+    phone.Open();
+    PickPlace(phone);
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    phone.Tap("Adana Dürüm");
+    SubmitSignIn(phone);
+    phone.PressBack();
+    phone.Tap("Sonraki");
+    phone.Tap("Kapat");
+    phone.WaitFor("Adana Dürüm");
+    phone.PressBack();
+    phone.WaitFor("Ne yesek?");
 }

@@ -26,12 +26,8 @@ Routine FullScreenPanel::_Hide() {
 
 void FullScreenPanel::_TakeBackKey(BackKey backKey) {
     BackButtonController::Unqueue(_backButtonCode);
-    _backButtonCode = BackButtonController::Queue(this, [this, backKey] {
-        if (backKey == BackKey::Closes)
-            Run();
-        else
-            _TakeBackKey(backKey);
-    });
+    _backButtonCode = backKey == BackKey::Closes ? BackButtonController::Queue(this, [this] { Run(); })
+                                                 : BackButtonController::Block(this);
 }
 
 void AddPanelView(FullScreenPanel& panel, Piece view) {
