@@ -179,6 +179,24 @@ TEST_F(PaintTest, MasksShowWhatLiesBehindTheirCornersAndSoftEdges) {
     EXPECT_NEAR(At(300, 1000).blue(), 128, 4);
 }
 
+TEST_F(PaintTest, RoundsPicturesOfAnySizeOnDisplaysOfAnyDepth) {
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB16}) {
+        for (const int side : {200, 600}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", side " << side);
+            surface = surface.convertToFormat(format);
+            Image& image = Panel(phone.root(), {100, 100, side, side}, White);
+            image.sprite = Sprite::FromImage(QImage::fromData(Banner(Red)).scaled(50, 50));
+            image.radius = float(side) / 2;
+            Settle();
+            EXPECT_EQ(At(100 + side / 8, 100 + side / 8), Qt::white);
+            EXPECT_EQ(At(100 + side / 6, 100 + side / 6), Qt::red);
+            EXPECT_EQ(At(100 + side * 7 / 8, 100 + side * 7 / 8), Qt::white);
+            image.object().Destroy();
+            Settle();
+        }
+    }
+}
+
 TEST_F(PaintTest, TurnsFadesAndPartlyFillsImages) {
     Panel(phone.root(), {100, 500, 300, 20}, Red).rect().rotation = Turned(90);
     Image& bar = Panel(phone.root(), {0, 1000, 400, 100}, Blue);

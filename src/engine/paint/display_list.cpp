@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 
@@ -21,26 +22,26 @@ size_t HashOf(const PaintOp& op) {
 }
 
 void AddDamage(QRegion& damage, const PaintOp& op) {
-    damage += op.exposed.boundingRect();
+    damage += op.exposed.bounds();
     if (damage.rectCount() > MostDamageRects)
         damage = damage.boundingRect();
 }
 
-void PaintWithin(QPainter& painter, const PaintOp& op, const QRegion& region) {
+void PaintWithin(QPainter& painter, const PaintOp& op, const Area& area) {
     painter.setOpacity(op.opacity);
     if (op.kind == Kind::Fill) {
-        for (const QRect& rect : region)
+        for (const QRect& rect : area)
             painter.fillRect(rect, QColor(op.color));
         return;
     }
     if (op.kind == Kind::Copy) {
-        for (const QRect& rect : region)
+        for (const QRect& rect : area)
             painter.drawImage(rect.topLeft(), op.image, rect.translated(-op.target.topLeft().toPoint()));
         return;
     }
 
     painter.save();
-    painter.setClipRegion(region);
+    painter.setClipRegion(area.ToRegion());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !op.transform.isIdentity());
     if (op.kind == Kind::Stretch) {
         painter.setTransform(op.transform);
@@ -54,18 +55,64 @@ void PaintWithin(QPainter& painter, const PaintOp& op, const QRegion& region) {
     painter.restore();
 }
 
-void PutBack(QPainter& painter, QImage kept, const PaintOp& op, const QRegion& region) {
-    const QPoint origin = region.boundingRect().topLeft();
-    kept.convertTo(QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter masker(&kept);
-        masker.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        masker.drawImage(op.target.topLeft().toPoint() - origin, op.image);
-    }
-    painter.setOpacity(1);
-    for (const QRect& rect : region)
-        painter.drawImage(rect.topLeft(), kept, rect.translated(-origin));
+/// `weight` is the share of `to`, out of 255. Two channels are worked out at a time.
+QRgb Blended(QRgb from, QRgb to, uint weight) {
+    constexpr uint Channels = 0x00FF00FF;
+    constexpr uint Halves = 0x00800080;
+    const auto pair = [=](int shift) {
+        const uint sum = (from >> shift & Channels) * (255 - weight) + (to >> shift & Channels) * weight + Halves;
+        return ((sum + (sum >> 8 & Channels)) >> 8 & Channels) << shift;
+    };
+    return pair(0) | pair(8);
 }
+
+/// The pixels that lie under the edges of the open masks. A list has dozens of corners in every frame, so this is done
+/// by hand: a QPainter would take three passes over each.
+class KeptPixels {
+public:
+    explicit KeptPixels(QImage& target) : _target(target) {}
+
+    void Keep(const Area& area) {
+        _starts.push_back(_pixels.size());
+        _ForEachRow(area,
+                    [this](QPoint, std::span<QRgb> row) { _pixels.insert(_pixels.end(), row.begin(), row.end()); });
+    }
+
+    /// `area` is the one last kept, and lies within the mask.
+    void PutBack(const Area& area, const QImage& mask, QPoint maskOrigin) {
+        const QRgb* kept = _pixels.data() + _starts.back();
+        _ForEachRow(area, [&](QPoint start, std::span<QRgb> row) {
+            const QPoint inMask = start - maskOrigin;
+            const QRgb* weights = reinterpret_cast<const QRgb*>(mask.constScanLine(inMask.y())) + inMask.x();
+            size_t first = 0;
+            size_t end = row.size();
+            // Most of a corner's mask is clear.
+            while (first < end && weights[first] == 0)
+                ++first;
+            while (first < end && weights[end - 1] == 0)
+                --end;
+            for (size_t x = first; x < end; ++x)
+                row[x] = Blended(row[x], kept[x], qAlpha(weights[x]));
+            kept += row.size();
+        });
+        _pixels.resize(_starts.back());
+        _starts.pop_back();
+    }
+
+private:
+    template <class Use>
+    void _ForEachRow(const Area& area, Use use) {
+        uchar* const bits = _target.bits();
+        const qsizetype stride = _target.bytesPerLine();
+        for (const QRect& rect : area)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                use({rect.x(), y}, {reinterpret_cast<QRgb*>(bits + y * stride) + rect.x(), size_t(rect.width())});
+    }
+
+    QImage& _target;
+    std::vector<QRgb> _pixels;
+    std::vector<size_t> _starts;
+};
 
 } // namespace
 
@@ -80,21 +127,21 @@ bool PaintOp::PaintsSameAs(const PaintOp& other) const {
 }
 
 DisplayList::DisplayList(std::vector<PaintOp> ops, const QRect& screen) : _ops(std::move(ops)) {
-    QRegion uncovered = screen;
-    std::vector<QRegion> toBePutBack;
+    Area uncovered(screen);
+    std::vector<Area> toBePutBack;
     for (auto op = _ops.rbegin(); op != _ops.rend(); ++op) {
         if (op->kind == Kind::Keep) {
             // What lies under a mask's edge shows through, whatever was painted inside the mask.
             op->exposed = toBePutBack.back();
             toBePutBack.pop_back();
-            uncovered += op->exposed;
+            uncovered.Add(op->exposed);
             continue;
         }
-        op->exposed = uncovered & op->bounds;
+        op->exposed = uncovered.Within(op->bounds);
         if (op->kind == Kind::PutBack)
             toBePutBack.push_back(op->exposed);
         else if (op->isOpaque() && op->bounds.width() * op->bounds.height() >= LeastCoveringArea)
-            uncovered -= op->bounds;
+            uncovered.Remove(op->bounds);
     }
     std::erase_if(_ops, [](const PaintOp& op) { return op.exposed.isEmpty(); });
 }
@@ -127,19 +174,26 @@ QRegion DisplayList::DifferenceFrom(const DisplayList& before) const {
 
 void DisplayList::Paint(QImage& target, const QRegion& region) const {
     QPainter painter(&target);
-    std::vector<QImage> kept;
+    if (target.format() != QImage::Format_RGB32 && target.format() != QImage::Format_ARGB32_Premultiplied) {
+        // A display of an unusual depth gets a converted frame.
+        QImage usual(target.size(), QImage::Format_RGB32);
+        Paint(usual, region);
+        painter.setClipRegion(region);
+        return painter.drawImage(0, 0, usual);
+    }
+
+    const Area wanted = Area(region).Within(target.rect());
+    KeptPixels kept(target);
     for (const PaintOp& op : _ops) {
-        const QRegion due = op.exposed & region;
+        const Area due = op.exposed.Within(wanted);
         if (due.isEmpty())
             continue;
-        if (op.kind == Kind::Keep) {
-            kept.push_back(target.copy(due.boundingRect()));
-        } else if (op.kind == Kind::PutBack) {
-            PutBack(painter, std::move(kept.back()), op, due);
-            kept.pop_back();
-        } else {
+        if (op.kind == Kind::Keep)
+            kept.Keep(due);
+        else if (op.kind == Kind::PutBack)
+            kept.PutBack(due, op.image, op.target.topLeft().toPoint());
+        else
             PaintWithin(painter, op, due);
-        }
     }
 }
 

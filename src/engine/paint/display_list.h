@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/paint/area.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -30,7 +32,7 @@ struct PaintOp {
     QRectF target;
     QTransform transform;
     QPainterPath path;
-    QRegion exposed; ///< what later steps leave of `bounds`
+    Area exposed; ///< what later steps leave of `bounds`
 
     bool isOpaque() const;
     bool PaintsSameAs(const PaintOp& other) const;

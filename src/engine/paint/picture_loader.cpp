@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-constexpr size_t MostJobs = 3;
+constexpr int MostThreads = 3;
+/// Enough to keep the threads busy from one frame to the next.
+constexpr size_t MostJobs = 2 * MostThreads;
 constexpr double PartSteps = 1024;
 
 } // namespace
@@ -16,6 +18,10 @@ PieceKey PictureRequest::key() const {
     return {PieceKey::Kind::Picture,
             {pixels.width(), pixels.height(), qRound(part.width() * PartSteps), qRound(part.height() * PartSteps)},
             sprite.source()};
+}
+
+PictureLoader::PictureLoader(PieceCache& cache, Mode mode) : _cache(cache), _mode(mode) {
+    _threads.setMaxThreadCount(MostThreads);
 }
 
 void PictureLoader::BeginFrame() {
@@ -31,7 +37,7 @@ void PictureLoader::BeginFrame() {
 QImage PictureLoader::Get(const PictureRequest& request) {
     const PieceKey key = request.key();
     if (_mode == Mode::Blocking || !request.sprite.source()->isSlow())
-        return _cache.Get(key, [&] { return request.sprite.Render(request.pixels, request.part); });
+        return _cache.Get(key, [&] { return request.Render(); });
     if (const QImage* ready = _cache.Find(key))
         return *ready;
     _wishes.push_back({request, -1});
@@ -53,8 +59,9 @@ void PictureLoader::EndFrame() {
         const PieceKey key = wish.request.key();
         if (std::ranges::any_of(_jobs, [&](const Job& job) { return job.key.HasOwnerOf(key); }))
             continue;
-        const auto render = [request = wish.request] { return request.sprite.Render(request.pixels, request.part); };
-        _jobs.push_back({key, std::async(std::launch::async, render)});
+        const auto image = std::make_shared<std::promise<QImage>>();
+        _jobs.push_back({key, image->get_future()});
+        _threads.start([image, request = wish.request] { image->set_value(request.Render()); });
     }
     _wishes.clear();
 }

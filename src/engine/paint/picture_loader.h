@@ -3,6 +3,8 @@
 #include "engine/paint/piece_cache.h"
 #include "engine/resources/sprite.h"
 
+#include <QThreadPool>
+
 #include <future>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct PictureRequest {
     QRectF part; ///< about the centre, in fractions of the picture
 
     PieceKey key() const;
+    QImage Render() const { return sprite.Render(pixels, part); }
 };
 
 /// Fills the cache with pictures: the slow ones on other threads, nearest to the screen first.
@@ -22,7 +25,7 @@ class PictureLoader {
 public:
     enum class Mode { Background, Blocking };
 
-    PictureLoader(PieceCache& cache, Mode mode) : _cache(cache), _mode(mode) {}
+    PictureLoader(PieceCache& cache, Mode mode);
 
     void BeginFrame();
     /// Until the picture is there, gives it at another size, or null.
@@ -49,6 +52,7 @@ private:
     Mode _mode;
     std::vector<Wish> _wishes;
     std::vector<Job> _jobs;
+    QThreadPool _threads;
 };
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 /// Names a piece by all that it is made from.
 struct PieceKey {
-    enum class Kind { Disc, Hole, Fade, Shadow, Tinted, Picture, Drawing };
+    enum class Kind { Disc, Hole, Stencil, Fade, Shadow, Tinted, Rounded, Picture, Drawing };
 
     Kind kind;
     std::array<qint64, 5> measures{};

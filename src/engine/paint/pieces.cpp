@@ -47,6 +47,14 @@ double DistanceToEdge(QPointF point, const QRectF& box, double topRadius, double
     return (x > 0 && y > 0 ? std::sqrt(x * x + y * y) : std::max(x, y)) - radius;
 }
 
+/// Opaque inside a rounded rectangle.
+QImage Stencil(PieceCache& cache, QSize size, int topRadius, int bottomRadius) {
+    return cache.Get({Kind::Stencil, {size.width(), size.height(), topRadius, bottomRadius}}, [&] {
+        const QRectF box({}, size);
+        return Shaded(size, [&](QPointF point) { return 0.5 - DistanceToEdge(point, box, topRadius, bottomRadius); });
+    });
+}
+
 } // namespace
 
 QImage Disc(PieceCache& cache, int radius, int width, QRgb color) {
@@ -106,6 +114,17 @@ QImage Tinted(PieceCache& cache, const QImage& image, QRgb tint) {
                                qBlue(row[x]) * qBlue(tint) / 255, qAlpha(row[x]));
         }
         return tinted;
+    });
+}
+
+QImage Rounded(PieceCache& cache, const QImage& image, int topRadius, int bottomRadius) {
+    return cache.Get({Kind::Rounded, {image.cacheKey(), topRadius, bottomRadius}}, [&] {
+        QImage rounded = Stencil(cache, image.size(), topRadius, bottomRadius);
+        QPainter painter(&rounded);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.drawImage(0, 0, image);
+        painter.end();
+        return rounded;
     });
 }
 

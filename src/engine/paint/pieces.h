@@ -19,6 +19,8 @@ QImage Fade(PieceCache& cache, QSize size, Qt::Edge opaqueEdge);
 QImage Shadow(PieceCache& cache, QSize box, int topRadius, int bottomRadius, int reach);
 /// `image` multiplied by an opaque colour.
 QImage Tinted(PieceCache& cache, const QImage& image, QRgb tint);
+/// `image` with its corners cut away.
+QImage Rounded(PieceCache& cache, const QImage& image, int topRadius, int bottomRadius);
 /// That area of the drawing, at `scale` pixels a unit.
 QImage Tile(PieceCache& cache, const std::shared_ptr<const Drawing>& drawing, const QRect& area, double scale,
             QRgb ink);

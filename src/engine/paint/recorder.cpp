@@ -19,7 +19,9 @@ using Kind = PaintOp::Kind;
 constexpr double LookAheadScreens = 1.25;
 constexpr int LargestPictureSide = 4096;
 constexpr int LargestCornerPiece = 256;
+constexpr int LargestRoundedPicture = 256;
 constexpr int LongestShadow = 256;
+constexpr size_t UsualOps = 256;
 constexpr QSize TileSize(2048, 512);
 
 QRgb Opaque(Color color) {
@@ -35,6 +37,21 @@ QRectF Fitted(QSizeF picture, const QRectF& box, Fit fit) {
         return box;
     const auto mode = fit == Fit::Contain ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
     return Centred(picture.scaled(box.size(), mode), box);
+}
+
+/// To within the pixel that snapping can add or take.
+bool IsSameSize(const QRectF& place, const QImage& image) {
+    return std::abs(place.width() - image.width()) <= 1 && std::abs(place.height() - image.height()) <= 1;
+}
+
+QRectF WithLookAhead(const QRectF& screen) {
+    return Centred(screen.size() * (1 + 2 * LookAheadScreens), screen);
+}
+
+/// Needs no transform, so that the hundreds of far rows of a long list cost next to nothing.
+bool IsAboveOrBelow(const Box& place, const QRectF& parentBox, const QRectF& area) {
+    const double bottom = parentBox.height() - place.min.y;
+    return bottom < area.top() || bottom - place.size.y > area.bottom();
 }
 
 /// What sticks out of its parent is scrolling or sliding. Moved by whole pixels, its parts do not jitter.
@@ -64,7 +81,9 @@ DisplayList Recorder::Record(const SceneObject& canvas, const std::vector<FrameL
 
 Recorder::Recorder(QSize screen, double scale, PieceCache& cache, PictureLoader& pictures)
     : _screen({}, screen), _scale(scale), _cache(cache), _pictures(pictures),
-      _state{QTransform::fromScale(scale, scale), _screen} {}
+      _state{QTransform::fromScale(scale, scale), _screen} {
+    _ops.reserve(UsualOps);
+}
 
 template <class Paint>
 void Recorder::_Scoped(Paint paint) {
@@ -94,10 +113,12 @@ void Recorder::_VisitChildren(const SceneObject& object) {
     const QRectF ownBox = object.rect.localBox();
     // Children may lie anywhere, but a list's rows keep near their places, and behind an empty clip only the pictures
     // that are about to show matter.
-    const bool skipsFarChildren = _state.clip.isEmpty() || (!object.layoutParts().empty() && object.Get<LayoutGroup>());
+    const bool isList = !object.layoutParts().empty() && object.Get<LayoutGroup>();
+    const bool skipsFarChildren = isList || _state.clip.isEmpty();
+    const QRectF near = isList ? toScreen.inverted().mapRect(WithLookAhead(_screen)) : QRectF();
     for (int i = 0; i < object.childCount(); ++i) {
         const SceneObject& child = object.child(i);
-        if (!child.activeSelf())
+        if (!child.activeSelf() || (isList && IsAboveOrBelow(child.rect.bounds(), ownBox, near)))
             continue;
         const QRectF box = child.rect.localBox();
         _state.toScreen = Steadied(child.rect.toParent(), box, ownBox, _scale) * toScreen;
@@ -248,6 +269,13 @@ void Recorder::Draw(const Sprite& sprite, const QRectF& box, Fit fit, Corners ra
                      .path = path},
                     tint.a);
     }
+    // A small picture is mostly corners, so they are cut once. A large one stays opaque, which is quicker to copy.
+    const bool isSmall = std::max(image.width(), image.height()) <= LargestRoundedPicture;
+    if (radius != Corners() && isSmall && _IsPlain() && IsSameSize(_OnScreen(shown), image) &&
+        IsSameSize(_OnScreen(shown & box), image)) {
+        const RoundedRect shape(image.rect(), radius, _scale);
+        return _AddImage(pieces::Rounded(_cache, image, shape.top, shape.bottom), shown, tint.a);
+    }
     _Scoped([&] {
         if (fit != Fit::Contain || radius != Corners())
             Clip(shown & box, radius, {});
@@ -333,8 +361,7 @@ void Recorder::_AddShape(const QPainterPath& path, Color color) {
 
 void Recorder::_AddImage(const QImage& image, const QRectF& box, float opacity) {
     const QRectF place = _OnScreen(box);
-    const QSizeF misfit = place.size() - image.size();
-    if (_IsPlain() && std::abs(misfit.width()) <= 1 && std::abs(misfit.height()) <= 1) {
+    if (_IsPlain() && IsSameSize(place, image)) {
         const QRect rect(Snap(place.topLeft()), image.size());
         return _Add({.kind = Kind::Copy, .bounds = rect, .image = image, .target = rect}, opacity);
     }
@@ -356,11 +383,11 @@ void Recorder::_ClipTo(const RoundedRect& shape) {
 void Recorder::_Mask(const QRect& area, QPoint maskOrigin, const std::function<QImage()>& mask) {
     if (area.isEmpty() || !area.intersects(_state.clip))
         return;
-    const QRect bounds = area & _state.clip;
     const QImage image = mask();
+    const QRect place(maskOrigin, image.size());
+    const QRect bounds = area & _state.clip & place;
     _ops.push_back({.kind = Kind::Keep, .bounds = bounds});
-    _openMasks.push_back(
-        {.kind = Kind::PutBack, .bounds = bounds, .image = image, .target = QRect(maskOrigin, image.size())});
+    _openMasks.push_back({.kind = Kind::PutBack, .bounds = bounds, .image = image, .target = place});
 }
 
 } // namespace engine

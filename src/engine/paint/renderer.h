@@ -12,7 +12,7 @@ class Scene;
 /// Call it from `Display::present`; while pictures are on their way it asks for further frames.
 class Renderer {
 public:
-    static constexpr qsizetype DefaultCacheBytes = 80 << 20;
+    static constexpr qsizetype DefaultCacheBytes = 56 << 20;
 
     explicit Renderer(PictureLoader::Mode mode = PictureLoader::Mode::Background,
                       qsizetype cacheBytes = DefaultCacheBytes)

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr qint64 MostPixels = 25'000'000;
-constexpr qint64 MostQuickPixels = 320 * 320;
+constexpr qint64 MostQuickPixels = 160 * 160;
 
 qint64 Area(QSize size) {
     return qint64(size.width()) * size.height();
@@ -51,7 +51,8 @@ bool IsWholePngOrJpeg(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG"))
         return bytes.lastIndexOf("IEND\xAE\x42\x60\x82") > 0;
     // The end must follow the last scan: an embedded thumbnail has an end of its own.
-    return bytes.startsWith("\xFF\xD8") && bytes.lastIndexOf("\xFF\xD9") > bytes.lastIndexOf("\xFF\xDA");
+    const qsizetype end = bytes.startsWith("\xFF\xD8") ? bytes.lastIndexOf("\xFF\xD9") : -1;
+    return end > 0 && bytes.indexOf("\xFF\xDA", end) < 0;
 }
 
 class EncodedPicture final : public Sprite::Source {
