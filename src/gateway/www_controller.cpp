@@ -22,6 +22,8 @@ constexpr double SecondsInMemory = 150;
 /// The rest wait their turn here, where no time limit runs and no other request has to queue behind them.
 constexpr int MostDownloads = 12;
 constexpr double DownloadTimeout = 30;
+/// A long list asks for all of its pictures at once, and reading them in one frame would freeze the screen.
+constexpr qsizetype MostBytesReadInAFrame = 2 << 20;
 
 QString LocalPath(QString name) {
     return engine::CurrentDevice().profile.persistentDataPath + '/' + name.replace('/', '_');
@@ -53,6 +55,8 @@ int VersionOf(CacheType cacheType, const QString& code) {
 } // namespace
 
 Routine WWWController::Set(CacheType cacheType, QString url, QString code) {
+    while (_bytesReadInFrame > MostBytesReadInAFrame)
+        co_await engine::NextFrame;
     const Wanted wanted{cacheType, url, VersionOf(cacheType, code)};
     if (_underWay.contains(url)) {
         co_await _UntilDownloaded(url);
@@ -134,7 +138,9 @@ bool WWWController::_LoadKept(const Wanted& wanted) {
     Cache* cache = FindByName(_caches.all, wanted.name);
     const bool isCurrent = cache && (wanted.version == Cache::NoVersion || wanted.version == cache->version);
     if (isCurrent && !cache->www) {
-        cache->www = WWW::Of(wanted.cacheType, platform::ReadFile(LocalPath(wanted.name)).value_or(QByteArray()));
+        const QByteArray bytes = platform::ReadFile(LocalPath(wanted.name)).value_or(QByteArray());
+        _bytesReadInFrame += bytes.size();
+        cache->www = WWW::Of(wanted.cacheType, bytes);
         cache->timer = engine::Scene::Current().time();
     }
     if (isCurrent && cache->www)
@@ -170,7 +176,7 @@ void WWWController::_Retain(const Wanted& wanted, std::shared_ptr<const WWW> www
     if (!www)
         return;
     // An older file left in place would pass for this version.
-    if (!platform::ReplaceFile(LocalPath(wanted.name), www->bytes))
+    if (!platform::ReplaceCachedFile(LocalPath(wanted.name), www->bytes))
         QFile::remove(LocalPath(wanted.name));
     _caches.all << Cache{wanted.name, wanted.version, engine::Scene::Current().time(), std::move(www)};
     _isIndexChanged = true;

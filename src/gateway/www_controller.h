@@ -48,6 +48,8 @@ private:
         int version;
     };
 
+    void OnUpdate() override { _bytesReadInFrame = 0; }
+
     engine::Routine _Start();
     engine::Routine _Optimise();
     bool _LoadKept(const Wanted& wanted);
@@ -62,6 +64,7 @@ private:
     QList<Wanted> _queue;
     QSet<QString> _underWay; ///< the names that are queued or being downloaded
     int _downloaders = 0;
+    qsizetype _bytesReadInFrame = 0;
     bool _isIndexChanged = false;
     engine::RoutineHandle _indexSaver;
 };

@@ -121,6 +121,24 @@ TEST_F(PictureCache, ManyRequestsShareTheirDownloadsAndWaitTheirTurnWithoutTimin
     EXPECT_EQ(downloads(), Pictures);
 }
 
+TEST_F(PictureCache, ReadsManyHeavyPicturesOverSeveralFrames) {
+    QStringList paths;
+    for (int number = 0; number < 8; ++number) {
+        paths << QString("Images/%1.png").arg(number);
+        backend->PutFile(paths.last(), backend->File(logo).value() + QByteArray(1 << 20, 0));
+        Await(www().Set(CacheType::FOOD, paths.last(), {}));
+    }
+    Restart();
+
+    const auto loaded = [&] { return std::ranges::count_if(paths, [](auto& path) { return !!www().Get(path); }); };
+    for (const QString& path : paths)
+        phone.Start(www().Set(CacheType::FOOD, path, {}));
+    EXPECT_LT(loaded(), paths.size());
+    phone.Step(int(paths.size()));
+    EXPECT_EQ(loaded(), paths.size());
+    EXPECT_EQ(downloads(), paths.size());
+}
+
 TEST_F(PictureCache, AnUploadedTextComesBack) {
     platform::ReplaceFile(Local("note.txt"), "merhaba");
     const QString path = userPath() + "/note.txt";
