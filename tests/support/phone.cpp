@@ -35,7 +35,7 @@ void Phone::Kill() {
 void Phone::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         machine.clock.Advance(1.0 / _scene->display.targetFrameRate);
-        _scene->Step();
+        _Frame();
     }
 }
 

@@ -65,6 +65,8 @@ public:
     [[noreturn]] void Fail(const QString& problem) const;
 
 private:
+    /// One frame of the scene, once the clock has moved on.
+    virtual void _Frame() { _scene->Step(); }
     void _Stroke(engine::Vector2 from, engine::Vector2 by, int steps, int restingFrames);
 
     std::unique_ptr<platform::Device> _device;

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QScreen>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr QSize RoomForFrame(16, 64);
 constexpr QSize SmallestSize(120, 240);
 constexpr int DefaultFrameRate = 60;
+
+Q_LOGGING_CATEGORY(WindowLog, "tavrin.window", QtWarningMsg)
 
 std::atomic<bool> isToldToEnd = false;
 
@@ -169,6 +172,8 @@ void Window::_Present(bool everything) {
     }
     _store.endPaint();
     _store.flush(points);
+    if (_renderer.paintedFrames() == 1)
+        qCInfo(WindowLog) << FirstFrameNote;
 
     if (_typist)
         QGuiApplication::inputMethod()->update(Qt::ImQueryInput);

@@ -21,6 +21,9 @@ class KeyHandler;
 /// Shows a scene on the desktop, runs its frames and feeds it the user's input.
 class Window final : private QWindow {
 public:
+    /// Logged under "tavrin.window", for whoever times the start, once the first frame is on the screen.
+    static constexpr auto FirstFrameNote = "The first frame is painted.";
+
     /// `size` is in the desktop's points, and shrinks to fit the screen.
     Window(Scene& scene, const QString& title, QSize size);
     ~Window() override;

@@ -1,0 +1,70 @@
+#include "bench/report.h"
+
+#include "bench/motions.h"
+#include "bench/start_up.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Many = 200;
+constexpr int Few = 10;
+constexpr double IdleSeconds = 10;
+
+void Print(const char* name, double value, int decimals) {
+    std::printf("%s %.*f\n", name, decimals, value);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+struct CrowdedRun {
+    long long idlePaints;
+    Timings transitions;
+    Timings scroll;
+    Timings copies;
+    Timings frames;
+    double peakMegabytes; ///< with the backend, which holds every picture in memory too
+};
+
+CrowdedRun RunWithMany() {
+    BenchPhone phone(Many);
+    return {.idlePaints = phone.CountIdlePaints(IdleSeconds),
+            .transitions = SlideScreens(phone),
+            .scroll = ScrollHome(phone, Many),
+            .copies = phone.TimeCopies(),
+            .frames = phone.frames(),
+            .peakMegabytes = PeakMegabytes()};
+}
+
+Timings ScrollWithFew() {
+    BenchPhone phone(Few);
+    return ScrollHome(phone, Few);
+}
+
+} // namespace
+
+void PrintReport(const QProcessEnvironment& desktop) {
+    const StartUp startUp = TimeStartUp(desktop);
+    const CrowdedRun run = RunWithMany();
+    const Timings scrollWithFew = ScrollWithFew();
+
+    Print("scroll_vs_copy", run.scroll.median() / run.copies.median(), 2);
+    Print("scroll_p99_ms", run.scroll.Percentile(99), 1);
+    Print("scroll_200_vs_10", run.scroll.median() / scrollWithFew.median(), 2);
+    Print("transition_p99_ms", run.transitions.Percentile(99), 1);
+    Print("idle_paints", double(run.idlePaints), 0);
+    Print("first_frame_ms", startUp.later.median(), 0);
+    Print("peak_rss_mb", run.peakMegabytes, 0);
+
+    // These have no target; they help to read the others.
+    Print("copy_ms", run.copies.median(), 2);
+    Print("scroll_median_ms", run.scroll.median(), 2);
+    Print("longest_frame_ms", run.frames.longest(), 1);
+    Print("first_start_frame_ms", startUp.firstMillis, 0);
+}

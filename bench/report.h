@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QProcessEnvironment>
+
+/// Measures the app, and prints one "name value" a line. `desktop` is the environment for the program's own window.
+/// Throws when the app does not do what is to be timed.
+void PrintReport(const QProcessEnvironment& desktop);
