@@ -78,7 +78,7 @@ TEST(ShapedText, MeasuresFollowSizeWeightAndBlanks) {
 
     using enum Font::Weight;
     qreal lighter = 0;
-    for (const Font::Weight weight : {Regular, Medium, SemiBold, Bold, Heavy}) {
+    for (const Font::Weight weight : {Regular, SemiBold, Bold, Heavy}) {
         const qreal width = SizeOf(Sentence, {.font = {.weight = weight}}).width();
         EXPECT_GT(width, std::exchange(lighter, width));
     }

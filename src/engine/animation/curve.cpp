@@ -11,14 +11,13 @@ float Eased(Ease ease, float t) {
     constexpr float overshoot = 1.70158f; // a tenth beyond the target
     const float rest = 1 - t;
     switch (ease) {
-    case Ease::Linear: return t;
+    case Ease::Linear: break;
     case Ease::In: return t * t * t;
     case Ease::Out: return 1 - rest * rest * rest;
     case Ease::InOut: return t * t * (3 - 2 * t);
     case Ease::Overshoot: return 1 - rest * rest * ((overshoot + 1) * rest - overshoot);
-    case Ease::Step: break;
     }
-    return 0;
+    return t;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// How a curve comes from the key before to this one.
-enum class Ease { Linear, In, Out, InOut, Overshoot, Step };
+enum class Ease { Linear, In, Out, InOut, Overshoot };
 
 struct Key {
     float time = 0;

@@ -85,17 +85,6 @@ private:
     QSize _size;
 };
 
-class DecodedPicture final : public Sprite::Source {
-public:
-    explicit DecodedPicture(QImage image) : _image(std::move(image)) {}
-
-    QSize size() const override { return _image.size(); }
-    QImage Render(QSize pixels, const QRectF& part) const override { return Scaled(_image, pixels, part); }
-
-private:
-    QImage _image;
-};
-
 class SvgPicture final : public Sprite::Source {
 public:
     explicit SvgPicture(QByteArray bytes) : _bytes(std::move(bytes)), _size(QSvgRenderer(_bytes).defaultSize()) {}
@@ -180,10 +169,6 @@ Sprite Sprite::FromBytes(const QByteArray& bytes) {
 Sprite Sprite::FromSvg(const QByteArray& bytes) {
     const auto picture = std::make_shared<SvgPicture>(bytes);
     return picture->size().isEmpty() ? Sprite() : Sprite(picture);
-}
-
-Sprite Sprite::FromImage(const QImage& image) {
-    return image.isNull() ? Sprite() : Sprite(std::make_shared<DecodedPicture>(image));
 }
 
 Sprite Sprite::Icon(const QString& name) {

@@ -21,7 +21,6 @@ public:
     /// cut short, or an absurdly large one.
     static Sprite FromBytes(const QByteArray& bytes);
     static Sprite FromSvg(const QByteArray& bytes);
-    static Sprite FromImage(const QImage& image);
     /// A white Material icon by its name ("shopping_basket"), to be coloured by the image that shows it.
     static Sprite Icon(const QString& name);
     static Sprite Emoji(const QString& emoji);

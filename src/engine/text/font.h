@@ -6,7 +6,7 @@ namespace engine {
 
 struct Font {
     enum class Family { Sans, Mono };
-    enum class Weight { Regular = 400, Medium = 500, SemiBold = 600, Bold = 700, Heavy = 800 };
+    enum class Weight { Regular = 400, SemiBold = 600, Bold = 700, Heavy = 800 };
 
     Family family = Family::Sans;
     Weight weight = Weight::Regular;

@@ -60,8 +60,6 @@ public:
     bool isPointerHeld() const { return _isHeld; }
     bool pointerWentDown() const { return _frame.wentDown; }
     bool pointerWentUp() const { return _frame.wentUp; }
-    /// Whether the present press, or the last one, became a drag.
-    bool pointerWasDragged() const { return _isDrag; }
     Vector2 wheelDelta() const { return _frame.wheel; }
     bool isAnyKeyHeld() const { return !_heldKeys.isEmpty() || !_frame.keys.isEmpty(); }
     bool KeyWentDown(Qt::Key key) const { return _frame.keys.contains(key); }

@@ -78,9 +78,7 @@ void Layout::_Fit(SceneObject& object) {
         return;
 
     if (const auto* shape = FindPart<AspectRatioFitter>(object)) {
-        const Vector2 size = shape->Fit(object.rect.size(), object.rect._ParentSize());
-        laid.fittedWidth = size.x;
-        laid.fittedHeight = size.y;
+        laid.fittedHeight = shape->PreferredHeight(object.rect.size().x);
     } else if (const auto* fitter = FindPart<ContentSizeFitter>(object)) {
         if (fitter->fitsWidth())
             laid.fittedWidth = _ContentWidth(object);
@@ -90,25 +88,9 @@ void Layout::_Fit(SceneObject& object) {
 }
 
 std::optional<float> AspectRatioFitter::PreferredHeight(float width) const {
-    return width / _Ratio();
-}
-
-Vector2 AspectRatioFitter::Fit(Vector2 anchored, Vector2 parent) const {
-    const float ratio = _Ratio();
-    float width = anchored.x;
-    switch (mode()) {
-    case Mode::WidthControlsHeight: break;
-    case Mode::HeightControlsWidth: width = anchored.y * ratio; break;
-    case Mode::FitInParent: width = std::min(parent.x, parent.y * ratio); break;
-    case Mode::EnvelopeParent: width = std::max(parent.x, parent.y * ratio); break;
-    }
-    return {width, width / ratio};
-}
-
-float AspectRatioFitter::_Ratio() const {
     // The ratio often comes from outside, with a picture or a record.
     constexpr float extreme = 50;
-    return aspectRatio() > 0 ? std::clamp(aspectRatio(), 1 / extreme, extreme) : 1;
+    return width / (aspectRatio() > 0 ? std::clamp(aspectRatio(), 1 / extreme, extreme) : 1);
 }
 
 } // namespace engine

@@ -64,20 +64,12 @@ public:
     LayoutProperty<bool> fitsHeight{this, true};
 };
 
-/// Keeps an object's shape. In a layout group the width always controls the height.
+/// Keeps an object's shape: its width controls its height.
 class AspectRatioFitter final : public Component, public LayoutPart {
 public:
-    enum class Mode { WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
-
-    LayoutProperty<Mode> mode{this, Mode::WidthControlsHeight};
     LayoutProperty<float> aspectRatio{this, 1}; ///< width over height
 
     std::optional<float> PreferredHeight(float width) const override;
-    /// The size of that shape for an object whose anchors would make it `anchored`.
-    Vector2 Fit(Vector2 anchored, Vector2 parent) const;
-
-private:
-    float _Ratio() const;
 };
 
 } // namespace engine
