@@ -6,6 +6,7 @@
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/text.h"
 #include "engine/window/viewport.h"
+#include "support/bundle_file.h"
 #include "support/phone.h"
 
 #include <QBuffer>
@@ -185,7 +186,7 @@ TEST_F(PaintTest, RoundsPicturesOfAnySizeOnDisplaysOfAnyDepth) {
             SCOPED_TRACE(testing::Message() << "format " << format << ", side " << side);
             surface = surface.convertToFormat(format);
             Image& image = Panel(phone.root(), {100, 100, side, side}, White);
-            image.sprite = Sprite::FromImage(QImage::fromData(Banner(Red)).scaled(50, 50));
+            image.sprite = Sprite::FromBytes(PlainPicture({50, 50}, Qt::red));
             image.radius = float(side) / 2;
             Settle();
             EXPECT_EQ(At(100 + side / 8, 100 + side / 8), Qt::white);
