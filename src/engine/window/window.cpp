@@ -19,6 +19,7 @@ namespace {
 constexpr QSize RoomForFrame(16, 64);
 constexpr QSize SmallestSize(120, 240);
 constexpr int DefaultFrameRate = 60;
+constexpr std::chrono::milliseconds LongestWaitToShow(500);
 
 Q_LOGGING_CATEGORY(WindowLog, "tavrin.window", QtWarningMsg)
 
@@ -69,7 +70,8 @@ Window::~Window() {
 void Window::Run() {
     std::signal(SIGINT, OnEndSignal);
     std::signal(SIGTERM, OnEndSignal);
-    _Frame();
+    // The frames begin when the window shows: an app that paints its first before it loads must really have done so.
+    _timer.start(LongestWaitToShow);
     setVisible(true);
     QGuiApplication::exec();
     _timer.stop();
@@ -80,6 +82,8 @@ bool Window::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Expose:
     case QEvent::Resize:
+        if (isExposed() && _renderer.paintedFrames() == 0)
+            _Frame();
         _scene.UpdateLayout();
         _Present(true);
         break;
