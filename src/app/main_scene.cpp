@@ -113,8 +113,8 @@ Piece Updater(View& root) {
 Piece Locker(View& root) {
     return Column({
                       Icon("lock", color::Gold, LockedIconSide),
-                      Label("Hoşça kalın", style::PageTitle.In(color::Paper)).Aligned(Align::Centre),
-                      Label("Uygulamayı yeniden açarak baştan başlayabilirsiniz.", style::Body.In(color::Paper))
+                      Label("Hoşça kal", style::PageTitle.In(color::Paper)).Aligned(Align::Centre),
+                      Label("Uygulamayı yeniden açarak baştan başlayabilirsin.", style::Body.In(color::Paper))
                           .Aligned(Align::Centre),
                   })
         .Named("Locker")

@@ -33,11 +33,10 @@ Piece Strip(BasketController& basket) {
 
 Piece Sheet(BasketController& basket) {
     Piece lines =
-        Column(
-            {
-                Column().Named("FoodLines").Spacing(space::Small).Keep(basket.foodsContainerMain),
-                Label("Değiştirmek istediğiniz ürüne dokunun.", style::Caption.In(color::Faint)).Aligned(Align::Centre),
-            })
+        Column({
+                   Column().Named("FoodLines").Spacing(space::Small).Keep(basket.foodsContainerMain),
+                   Label("Değiştirmek istediğin ürüne dokun.", style::Caption.In(color::Faint)).Aligned(Align::Centre),
+               })
             .Spacing(space::List)
             .Padding(space::List, space::Small);
     Piece footer = Column({MainButton("Siparişi tamamla").OnPress(basket, &BasketController::Create)})

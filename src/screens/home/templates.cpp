@@ -54,11 +54,11 @@ void BuildTag(SceneObject& object) {
 void BuildRestaurantPlaceholder(SceneObject& object) {
     auto& placeholder = object.Add<RestaurantPlaceholder>();
     const Piece retry = PillButton("Tekrar dene", color::Red, color::Paper).OnPress(RestaurantPlaceholder::Retry);
-    const QString searchHint = QString("Aramak için en az %1 harf yazın.").arg(ShortestSearch);
+    const QString searchHint = QString("Aramak için en az %1 harf yaz.").arg(ShortestSearch);
     Column({
                EmptyState("📡", "Restoranlar yüklenemedi.").Holding({retry}).Hidden().Keep(placeholder.loadFailed),
                EmptyState("🔎", searchHint).Hidden().Keep(placeholder.searchTooShort),
-               EmptyState("🍽️", "Aramanıza uyan bir restoran bulamadık.").Hidden().Keep(placeholder.nothingFound),
+               EmptyState("🍽️", "Aramana uyan bir restoran bulamadık.").Hidden().Keep(placeholder.nothingFound),
                EmptyState("😴", "Şu anda burada açık bir restoran yok.").Hidden().Keep(placeholder.noneOpen),
            })
         .Onto(object);
