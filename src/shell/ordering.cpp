@@ -11,7 +11,7 @@ platform::Settings& Settings() {
 
 /// Empty for a status that is not announced.
 QString AnnouncementOf(const Order& order) {
-    const QString reason = QString(order.cancellationReason).replace('\n', ' ');
+    QString reason = QString(order.cancellationReason).replace('\n', ' ');
     switch (order.orderStatus) {
     case OrderStatus::PREPARING: return AppStrings::Get("PREPARING");
     case OrderStatus::TRANSFERRING: return AppStrings::Get("TRANSFERRING");

@@ -3,7 +3,7 @@
 using platform::HttpResponse;
 
 Mishap Mishap::Reply(const QByteArray& body, int status) {
-    const HttpResponse response{.status = status, .body = body, .error = status == 0 ? "The connection broke." : ""};
+    HttpResponse response{.status = status, .body = body, .error = status == 0 ? "The connection broke." : ""};
     return {.reachesBackend = false, .alter = [response](const HttpResponse&) { return response; }};
 }
 

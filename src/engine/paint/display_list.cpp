@@ -148,6 +148,7 @@ DisplayList::DisplayList(std::vector<PaintOp> ops, const QRect& screen) : _ops(s
 
 QRegion DisplayList::DifferenceFrom(const DisplayList& before) const {
     std::vector<std::pair<size_t, size_t>> index;
+    index.reserve(before._ops.size());
     for (size_t i = 0; i < before._ops.size(); ++i)
         index.emplace_back(HashOf(before._ops[i]), i);
     std::ranges::sort(index);

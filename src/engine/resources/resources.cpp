@@ -14,11 +14,11 @@ std::optional<QByteArray> ReadPackaged(const QString& file) {
 } // namespace
 
 void Resources::AddTemplate(const QString& path, Template build) {
-    _templates.insert(path, std::move(build));
+    _templates.emplace(path, std::move(build));
 }
 
 void Resources::AddSprite(const QString& path, Sprite sprite) {
-    _added.insert(path, std::move(sprite));
+    _added.emplace(path, std::move(sprite));
 }
 
 Template Resources::FindTemplate(const QString& path) const {

@@ -68,7 +68,7 @@ const CredentialPanel& CredentialsController::_Panel(PanelType type) const {
 void CredentialsController::_Chain(const CredentialPanel& panel, void (CredentialsController::*submit)()) {
     const auto fields = panel.fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Ref<InputField> field = fields[i];
+        const Ref<InputField>& field = fields[i];
         const Ref<InputField> next = i + 1 < fields.size() ? fields[i + 1] : nullptr;
         const auto leadsOn = [=] { return next && next->text().isEmpty() && !field->text().isEmpty(); };
         field->onEndEdit.Add(this, [=](const QString&) {
