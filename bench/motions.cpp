@@ -8,8 +8,11 @@ namespace {
 
 constexpr Vector2 ScreenCentre{375, 750};
 constexpr float FlickLength = 600;
+constexpr float StrokeLength = 900;
+/// A screen a second, which is four new cards.
+constexpr float BrowsingSpeed = 1500;
 constexpr double CoastSeconds = 0.25;
-constexpr double LeastScrollSeconds = 6;
+constexpr int BrowsingStrokes = 4;
 constexpr float NearEnd = 0.001f;
 constexpr int Rounds = 2;
 
@@ -40,31 +43,37 @@ void VisitScreens(BenchPhone& phone) {
     phone.WaitUntilIdle();
 }
 
-} // namespace
-
-Timings ScrollHome(BenchPhone& phone, int restaurants) {
+Timings TimeHomeList(BenchPhone& phone, int restaurants, const std::function<void(const ScrollView&)>& scroll) {
     const SceneObject& cards = *HomeController::Instance->restaurantsContainer;
     if (std::ssize(cards.GetAllInChildren<RestaurantCard>()) != restaurants)
         phone.Fail("The home page does not list every restaurant.");
-    ScrollView& list = *cards.GetInParents<ScrollView>();
-
     const auto places = [&] { return std::vector{PlaceOf(cards)}; };
-    const auto flickTo = [&](float position) {
-        const float direction = position < list.normalizedPosition() ? 1 : -1;
+    return phone.TimeMovement(places, [&] { scroll(*cards.GetInParents<ScrollView>()); });
+}
+
+} // namespace
+
+Timings BrowseHome(BenchPhone& phone, int restaurants) {
+    return TimeHomeList(phone, restaurants, [&](const ScrollView& list) {
+        float direction = 1;
+        for (int stroke = 0; stroke < BrowsingStrokes; ++stroke) {
+            phone.Drag(ScreenCentre - Vector2{0, direction * StrokeLength / 2}, {0, direction * StrokeLength},
+                       StrokeLength / BrowsingSpeed);
+            if (const float position = list.normalizedPosition(); position < NearEnd || position > 1 - NearEnd)
+                direction = position < NearEnd ? -1 : 1;
+        }
+    });
+}
+
+Timings FlingHome(BenchPhone& phone, int restaurants) {
+    return TimeHomeList(phone, restaurants, [&](const ScrollView& list) {
         const auto hasArrived = [&] {
-            phone.Flick(ScreenCentre - Vector2{0, direction * FlickLength / 2}, {0, direction * FlickLength});
+            phone.Flick(ScreenCentre - Vector2{0, FlickLength / 2}, {0, FlickLength});
             phone.Wait(CoastSeconds);
-            return direction * (list.normalizedPosition() - position) < NearEnd;
+            return list.normalizedPosition() < NearEnd;
         };
         phone.WaitUntil(hasArrived, "the end of the list");
-    };
-    const Timings frames = phone.TimeMovement(places, [&] {
-        const double start = phone.scene().time();
-        for (float end = 0; phone.scene().time() - start < LeastScrollSeconds; end = 1 - end)
-            flickTo(end);
     });
-    list.SetNormalizedPosition(1);
-    return frames;
 }
 
 Timings SlideScreens(BenchPhone& phone) {

@@ -28,6 +28,7 @@ struct CrowdedRun {
     Timings transitions;
     Timings scroll;
     Timings copies;
+    Timings fling;
     Timings frames;
     double peakMegabytes; ///< with the backend, which holds every picture in memory too
 };
@@ -36,26 +37,29 @@ CrowdedRun RunWithMany() {
     BenchPhone phone(Many);
     return {.idlePaints = phone.CountIdlePaints(IdleSeconds),
             .transitions = SlideScreens(phone),
-            .scroll = ScrollHome(phone, Many),
+            .scroll = BrowseHome(phone, Many),
             .copies = phone.TimeCopies(),
+            .fling = FlingHome(phone, Many),
             .frames = phone.frames(),
             .peakMegabytes = PeakMegabytes()};
 }
 
 Timings ScrollWithFew() {
     BenchPhone phone(Few);
-    return ScrollHome(phone, Few);
+    return BrowseHome(phone, Few);
 }
 
 } // namespace
 
 void PrintReport(const QProcessEnvironment& desktop) {
     const StartUp startUp = TimeStartUp(desktop);
+    // Before and after: a machine's speed drifts, over some seconds, by more than the two lists differ.
+    Timings scrollWithFew = ScrollWithFew();
     const CrowdedRun run = RunWithMany();
-    const Timings scrollWithFew = ScrollWithFew();
+    scrollWithFew.Add(ScrollWithFew());
 
     Print("scroll_vs_copy", run.scroll.median() / run.copies.median(), 2);
-    Print("scroll_p99_ms", run.scroll.Percentile(99), 1);
+    Print("scroll_p99_ms", std::max(run.scroll.Percentile(99), run.fling.Percentile(99)), 1);
     Print("scroll_200_vs_10", run.scroll.median() / scrollWithFew.median(), 2);
     Print("transition_p99_ms", run.transitions.Percentile(99), 1);
     Print("idle_paints", double(run.idlePaints), 0);
@@ -65,6 +69,7 @@ void PrintReport(const QProcessEnvironment& desktop) {
     // These have no target; they help to read the others.
     Print("copy_ms", run.copies.median(), 2);
     Print("scroll_median_ms", run.scroll.median(), 2);
+    Print("fling_median_ms", run.fling.median(), 2);
     Print("longest_frame_ms", run.frames.longest(), 1);
     Print("first_start_frame_ms", startUp.firstMillis, 0);
 }

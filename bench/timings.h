@@ -17,6 +17,7 @@ private:
 class Timings {
 public:
     void Add(double millis) { _millis.push_back(millis); }
+    void Add(const Timings& more) { _millis.insert(_millis.end(), more._millis.begin(), more._millis.end()); }
 
     /// The least time that `percent` of them do not exceed. Throws when nothing was timed.
     double Percentile(double percent) const;
