@@ -1,5 +1,19 @@
 #include "widgets/back_button_controller.h"
 
+namespace {
+
+/// The places of the owner's object and its parents among their siblings, from the top: later paths paint later.
+std::vector<int> PaintPath(const Entity& owner) {
+    const auto* component = dynamic_cast<const Component*>(&owner);
+    const SceneObject* object = component ? &component->object() : dynamic_cast<const SceneObject*>(&owner);
+    std::vector<int> path;
+    for (; object && object->parent(); object = object->parent())
+        path.insert(path.begin(), object->siblingIndex());
+    return path;
+}
+
+} // namespace
+
 void BackButtonController::Queue(const QString& code, Ref<Entity> owner, std::function<void()> action) {
     Instance->_queue.push_back({code, std::move(owner), std::move(action)});
 }
@@ -21,8 +35,15 @@ void BackButtonController::OnUpdate() {
         !InteractibilityController::AllowInput())
         return;
     const BackButton newest = _queue.back();
-    if (!newest.action)
+    if (!newest.action || _isCovered(newest))
         return;
     newest.action();
     Unqueue(newest.code);
+}
+
+// A screen opened behind a block, after it, is as out of reach as those that were there before it.
+bool BackButtonController::_isCovered(const BackButton& entry) const {
+    const std::vector<int> path = PaintPath(*entry.owner);
+    return std::ranges::any_of(
+        _queue, [&](const BackButton& block) { return !block.action && PaintPath(*block.owner) > path; });
 }

@@ -1,3 +1,4 @@
+#include "app_support/basket_steps.h"
 #include "app_support/form_steps.h"
 #include "app_support/menu_steps.h"
 #include "app_support/place_steps.h"
@@ -58,6 +59,33 @@ TEST(Announcements, KeepTheBackKeyFromTheMenuBehindThem) {
     phone.Tap("Sonraki");
     phone.Tap("Kapat");
     phone.WaitFor("Adana Dürüm");
+    phone.PressBack();
+    phone.WaitFor("Ne yesek?");
+}
+
+TEST(Announcements, KeepTheBackKeyFromAMenuRestoredBehindThem) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    AddFood(phone, "Yayık Ayranı");
+    const codec::Json fresh = {
+        {"dateTime", phone.machine.clock.epochMillis() + 1}, {"title", ""}, {"description", "Yeni menümüz hazır."}};
+    phone.backend->PutDocument("caches/notifications", {{"fresh", fresh}});
+
+    phone.Restart();
+    phone.Locate("Duyurular (1/1)");
+    phone.Tap("Sepete dön");
+    phone.WaitUntil([] { return bool(Root().menuController); }, "the menu behind the announcement");
+    phone.WaitUntilIdle();
+    phone.Screenshot("announcement_over_menu");
+    phone.PressBack();
+    phone.WaitUntilIdle();
+    EXPECT_TRUE(phone.Sees("Duyurular (1/1)"));
+    EXPECT_TRUE(Root().menuController);
+
+    phone.Tap("Kapat");
+    phone.WaitFor("Sepetim");
     phone.PressBack();
     phone.WaitFor("Ne yesek?");
 }

@@ -24,6 +24,26 @@ TEST_F(ControlsTest, TheBackKeyRunsTheNewestLivingActionAndDropsItsCode) {
     EXPECT_EQ(ran, "ba");
 }
 
+TEST_F(ControlsTest, ABlockKeepsTheKeyFromWhatItCoversWhenEverThatWasQueued) {
+    Show(Stack());
+    phone.isBusy = {};
+    QString ran;
+    SceneObject& below = phone.root().AddChild("Below");
+    SceneObject& blocker = phone.root().AddChild("Blocker");
+    SceneObject& above = phone.root().AddChild("Above");
+    const QString block = BackButtonController::Block(blocker);
+    BackButtonController::Queue("Below", below, [&] { ran += "b"; });
+    BackButtonController::Queue("Above", above, [&] { ran += "a"; });
+    BackButtonController::Queue("Inside", blocker.AddChild("Inside"), [&] { ran += "i"; });
+    for (int i = 0; i < 4; ++i)
+        phone.PressBack();
+    EXPECT_EQ(ran, "ia");
+
+    BackButtonController::Unqueue(block);
+    phone.PressBack();
+    EXPECT_EQ(ran, "iab");
+}
+
 TEST_F(ControlsTest, AButtonRefusesWhileInactiveAndAlwaysEndsInItsNormalLook) {
     int presses = 0;
     Ref<SimpleButtonController> button;
