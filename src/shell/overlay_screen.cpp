@@ -6,8 +6,7 @@
 #include "widgets/view_helpers.h"
 
 void OverlayScreen::OnCreated() {
-    if (_backKey == BackKey::Closes)
-        _QueueBackAction();
+    _QueueBackAction();
 }
 
 void OverlayScreen::_QueueBackAction() {

@@ -11,11 +11,8 @@ public:
     void ForceRun(bool state);
 
 protected:
-    enum class BackKey { Closes, Ignored };
-
     /// `clip` is in the `Animation` of the screen's own object, and ends with the screen fully open.
-    explicit OverlayScreen(QString clip, BackKey backKey = BackKey::Closes)
-        : _clip(std::move(clip)), _backKey(backKey) {}
+    explicit OverlayScreen(QString clip) : _clip(std::move(clip)) {}
 
     /// Queues the back action. An override calls it.
     void OnCreated() override;
@@ -32,7 +29,6 @@ private:
     Routine _Run(bool state);
 
     QString _clip;
-    BackKey _backKey;
     QString _backButtonCode;
     bool _isOpen = false;
 };

@@ -150,6 +150,23 @@ TEST(Stars, TheInformationComesBackUntilItsRulesAreAccepted) {
     EXPECT_FALSE(SeesInformation(phone));
 }
 
+TEST(Stars, TheBackKeyClosesTheInformationAndNothingBehindIt) {
+    AppPhone phone;
+    phone.SignIn({.hasSeenRewardsInfo = false});
+    phone.Open();
+    phone.Tap("Search");
+    phone.Type("pide");
+    phone.Tap("Yıldızlar");
+    phone.Locate(Consent);
+    phone.PressBack();
+    phone.WaitUntilIdle();
+    EXPECT_FALSE(SeesInformation(phone));
+
+    phone.Tap("Restoranlar");
+    phone.Locate("pide");
+    EXPECT_TRUE(phone.Sees("SearchField"));
+}
+
 TEST(Stars, TheEmptyPageLeadsToWhatTheUserNeedsNext) {
     const std::pair<Customer, QString> cases[] = {
         {{.phone = "", .inviterCode = ""}, "Numaranı ekle"}, {{.inviterCode = ""}, "Kamerayı aç"}, {{}, "Ne yesek?"}};

@@ -6,7 +6,7 @@
 /// Explains the stars. It comes back with each visit to the rewards tab until their rules have been accepted.
 class InfoController final : public OverlayScreen {
 public:
-    InfoController() : OverlayScreen("Info", BackKey::Ignored) {}
+    InfoController() : OverlayScreen("Info") {}
 
     Ref<TermsController> terms;
     Ref<ProceduralAnimator> proceduralAnimator;         ///< the check box
