@@ -21,6 +21,7 @@ void NotificationController::Enable(const QString& value, bool persistent) {
     }
     if (notificationType != PREVIOUS_BASKET)
         text->text = value;
+    _onHidden = {};
     if (!state)
         _coroutine = StartRoutine(_Enable(persistent));
 }
@@ -77,9 +78,12 @@ void NotificationController::_Disable(bool value) {
 
     if (notificationType == YES_NO)
         OnResponse.Invoke(value);
-    else if (notificationType == SIMPLE_TIMED)
+    else if (notificationType == SIMPLE_TIMED) {
+        // Taken first, as a listener may show the next message.
+        const Callback onHidden = std::exchange(_onHidden, {});
         OnClick.Invoke();
-    else if (value)
+        onHidden.Invoke();
+    } else if (value)
         OnRestore.Invoke();
     else
         CurrentDevice().settings.Delete(Basket::Setting);

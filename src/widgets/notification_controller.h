@@ -31,6 +31,10 @@ public:
     /// A question, or a toast that is `persistent`, stays until `Disable`.
     void Enable(const QString& value, bool persistent);
     void Disable(bool value);
+    /// After `Enable`: calls `handler` once, when this message hides, but not if another takes its place first.
+    void AddOnHidden(Ref<Entity> owner, std::function<void()> handler) {
+        _onHidden.AddOnce(std::move(owner), std::move(handler));
+    }
 
 private:
     void OnCreated() override;
@@ -43,4 +47,5 @@ private:
 
     RoutineHandle _coroutine;
     QString _backButtonCode;
+    Callback _onHidden; ///< the listeners of the message shown
 };

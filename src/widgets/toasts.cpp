@@ -103,6 +103,11 @@ void Toast(const QString& code) {
     ShowToast(AppStrings::Get(code));
 }
 
+void Toast(const QString& code, Ref<Entity> owner, std::function<void()> onHidden) {
+    Toast(code);
+    NotificationController::SimpleTimedNotificationController->AddOnHidden(std::move(owner), std::move(onHidden));
+}
+
 void Ask(Ref<Entity> owner, const QString& code, std::function<void(bool)> onAnswer) {
     NotificationController& question = *NotificationController::YesNoNotificationController;
     // Two buttons can fire in one frame, and the first one's question must not take the second one's yes.

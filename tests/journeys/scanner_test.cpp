@@ -121,6 +121,20 @@ TEST_F(Scanner, ARefusedCameraLeadsToTheSettingsAndIsAskedForAgainAfterARestart)
     ScanInvitation(phone);
 }
 
+TEST_F(Scanner, AToastThatTakesThePlaceOfTheRefusalLeadsNowhere) {
+    OpenScanner();
+    system.cameraPermission = Permission::RefusedForGood;
+    phone.Tap(ScanButton);
+    phone.WaitForText("CAMERA_REQUIRED_ANDROID");
+    phone.Tap("Close");
+    phone.Tap("Restoranlar");
+    phone.backend.Inject("get .*" + small::Kozbasi, Mishap::Fail());
+    ASSERT_TRUE(phone.Sees(AppStrings::Get("CAMERA_REQUIRED_ANDROID")));
+    phone.Tap("Közbaşı Dürüm Evi");
+    Read("OOPS_ERROR");
+    EXPECT_EQ(system.settingsOpened, 0);
+}
+
 TEST_F(Scanner, ACameraThatFailsSaysSoAndLeadsBackToTheFirstPage) {
     OpenScanner();
     system.cameraFault = Camera::Fault::NoPicture;

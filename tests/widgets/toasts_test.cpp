@@ -19,14 +19,22 @@ protected:
 };
 
 TEST_F(ToastTest, ANewMessageCutsTheOldOneOffAndGetsItsFullTime) {
-    ShowToast("Bir");
+    Toast("CLOSED", phone.root(), [this] { events << "closed gone"; });
     phone.Wait(4);
     ShowToast("<b>İki</b>");
     phone.Wait(6);
     EXPECT_TRUE(phone.Sees("<b>İki</b>"));
     EXPECT_THAT(events, testing::IsEmpty());
     phone.WaitForNo("İki", 1);
-    EXPECT_EQ(events, QStringList{"gone"});
+    EXPECT_EQ(events, QStringList{"gone"}) << "the first message's listener is not the second one's";
+
+    Toast("CLOSED", phone.root(), [this] { events << "closed gone"; });
+    phone.WaitFor(AppStrings::Get("CLOSED"));
+    phone.WaitForNo(AppStrings::Get("CLOSED"), 7);
+    ShowToast("Üç");
+    phone.Tap("Üç");
+    phone.WaitForNo("Üç", 1);
+    EXPECT_EQ(events, (QStringList{"gone", "gone", "closed gone", "gone"}));
 }
 
 TEST_F(ToastTest, APersistentMessageStaysUntilItIsTapped) {

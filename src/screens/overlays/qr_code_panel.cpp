@@ -69,10 +69,7 @@ Routine QRCodePanel::_Scan() {
     case Permission::Refused: Toast("CAMERA_REQUIRED"); break;
     case Permission::RefusedForGood:
         device.settings.SetInt(DeniedSetting, 1);
-        Callback& onHidden = NotificationController::SimpleTimedNotificationController->OnClick;
-        onHidden.Remove(this);
-        onHidden.AddOnce(this, [this] { OnRunQRCodeClick(); });
-        Toast("CAMERA_REQUIRED_ANDROID");
+        Toast("CAMERA_REQUIRED_ANDROID", this, [this] { OnRunQRCodeClick(); });
     }
 }
 
