@@ -154,6 +154,8 @@ private:
     /// Changes the user and gives what to send; none when the change cannot be made.
     template <class Sent>
     using UserChange = std::function<std::optional<Sent>(User&)>;
+    /// The backend's refusals that the app explains, each with the string table's code for its explanation.
+    using Refusals = QHash<QString, QString>;
 
     Routine _Operate(QString resultCode, Shape shape, Request request, Caller caller = Caller::current());
     Routine _Perform(QString resultCode, Shape shape, Request request, Caller caller);
@@ -164,9 +166,9 @@ private:
     Routine _Call(QString resultCode, QString function, codec::Json arguments, QStringList knownFailures = {},
                   std::function<bool(const codec::Json&)> take = {}, Caller caller = Caller::current());
     Routine _CallOptimistically(QString resultCode, QString function, UserChange<codec::Json> change,
-                                Caller caller = Caller::current());
+                                Refusals refusals = {}, Caller caller = Caller::current());
     void _Send(const Operation& operation, const QString& function, const codec::Json& arguments,
-               const QStringList& knownFailures = {}, const std::function<bool(const codec::Json&)>& take = {});
+               const Refusals& refusals = {}, const std::function<bool(const codec::Json&)>& take = {});
     void _SettleUser(const QString& resultCode);
 
     Routine _Login(QString resultCode, QString email, QString password, bool isAuto);

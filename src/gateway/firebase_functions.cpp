@@ -25,13 +25,13 @@ QString PhoneOf(const AppState& state) {
 } // namespace
 
 void FirebaseController::_Send(const Operation& operation, const QString& function, const Json& arguments,
-                               const QStringList& knownFailures, const std::function<bool(const Json&)>& take) {
+                               const Refusals& refusals, const std::function<bool(const Json&)>& take) {
     const auto answered = [=, this](const QString& envelope) {
         const QString text = AESController::Decrypt(envelope, settings().passPhrase).value_or(QString());
         const Json reply = codec::ParseJson(text).value_or(Json());
         const QString result = codec::MemberText(reply, "result");
-        if (knownFailures.contains(result))
-            operation.Refuse(result);
+        if (refusals.contains(result))
+            operation.Refuse(refusals.value(result));
         else
             operation.End(result == "SUCCESS" && (!take || take(reply)));
     };
@@ -41,17 +41,20 @@ void FirebaseController::_Send(const Operation& operation, const QString& functi
 
 Routine FirebaseController::_Call(QString resultCode, QString function, Json arguments, QStringList knownFailures,
                                   std::function<bool(const Json&)> take, Caller caller) {
+    Refusals refusals;
+    for (const QString& refusal : knownFailures)
+        refusals.insert(refusal, refusal);
     const auto request = [=, this](const Operation& operation) {
-        _Send(operation, function, arguments, knownFailures, take);
+        _Send(operation, function, arguments, refusals, take);
     };
     return _Operate(resultCode, {.isFunction = true}, request, caller);
 }
 
 Routine FirebaseController::_CallOptimistically(QString resultCode, QString function, UserChange<Json> change,
-                                                Caller caller) {
+                                                Refusals refusals, Caller caller) {
     const auto request = [=, this](const Operation& operation) {
         const std::optional<Json> arguments = state().user ? change(*state().user) : std::nullopt;
-        arguments ? _Send(operation, function, *arguments) : operation.End(false);
+        arguments ? _Send(operation, function, *arguments, refusals) : operation.End(false);
     };
     return _Operate(resultCode, {.isFunction = true, .isOptimistic = true}, request, caller);
 }
@@ -118,12 +121,15 @@ Routine FirebaseController::CompleteBasket(QString resultCode) {
 }
 
 Routine FirebaseController::SetOrderStatus(QString resultCode, QString orderCode, OrderStatus orderStatus) {
-    return _CallOptimistically(resultCode, "orderStatus", [=](User& user) -> std::optional<Json> {
+    // The backend refuses a move from a status that the order has left, as a cancel once the restaurant has accepted.
+    const bool isCancel = orderStatus == OrderStatus::CANCELLED_BY_USER;
+    const Refusals refusals = isCancel ? Refusals{{"WRONG_STATUS", "NOT_CANCELLABLE"}} : Refusals{};
+    const auto change = [=](User& user) -> std::optional<Json> {
         Order* order = FindByCode(user.orders, orderCode);
         if (!order)
             return std::nullopt;
         order->orderStatus = orderStatus;
-        if (orderStatus == OrderStatus::CANCELLED_BY_USER)
+        if (isCancel)
             order->cancellationReason = DefaultCancellationReason;
         return std::make_optional(Json{{"isUser", true},
                                        {"partnerCode", order->restaurant.code},
@@ -131,7 +137,8 @@ Routine FirebaseController::SetOrderStatus(QString resultCode, QString orderCode
                                        {"orderCode", orderCode},
                                        {"orderStatus", codec::ToJson(orderStatus)},
                                        {"cancellationReason", order->cancellationReason}});
-    });
+    };
+    return _CallOptimistically(resultCode, "orderStatus", change, refusals);
 }
 
 Routine FirebaseController::Comment(QString resultCode, QString cityCode, QString restaurantCode, QString foodCode,

@@ -230,7 +230,7 @@ TEST_F(Listeners, WhatTheyHeardOutlastsAFailedCancellation) {
     phone.Wait(1);
     backend->MoveOrder(code, local_backend::OrderStatus::COMPLETE);
     backend.Inject("call", Mishap::Delay(5));
-    EXPECT_EQ(Run(&Gateway::SetOrderStatus, code, OrderStatus::CANCELLED_BY_USER), Oops());
+    EXPECT_EQ(Run(&Gateway::SetOrderStatus, code, OrderStatus::CANCELLED_BY_USER), Text("NOT_CANCELLABLE"));
     EXPECT_EQ(user().orders[0].orderStatus, OrderStatus::COMPLETE);
 }
 

@@ -79,13 +79,33 @@ TEST_F(OrderSheet, ANewOrderIsCancelledOnlyWhenTheBackendAgrees) {
     phone.ScrollTo(AppStrings::Get("RECLAIM_REWARDS_CANCEL"));
 }
 
-TEST_F(OrderSheet, AYesToCancellingNeverCompletesAnOrderThatHasMovedOn) {
+TEST_F(OrderSheet, AYesToCancellingAnOrderThatHasMovedOnSaysThatItIsTooLate) {
     Place();
     phone.Tap(AppStrings::Get("BUTTON_CANCEL"));
     phone.backend->MoveOrder(code, Kitchen::PREPARING);
     phone.Wait(5);
     phone.Tap("Evet");
-    phone.WaitForText("OOPS_ERROR");
+    phone.WaitForText("NOT_CANCELLABLE");
+    phone.Screenshot("order_not_cancellable");
+    EXPECT_TRUE(phone.backend.Sent("call orderStatus").empty()) << "the app knew";
+    EXPECT_EQ(Status(), OrderStatus::PREPARING);
+    EXPECT_TRUE(phone.Sees(AppStrings::Get("BUTTON_COMPLETE")));
+}
+
+TEST_F(OrderSheet, ACancelThatTheBackendRefusesAsTooLateSaysSo) {
+    Place();
+    phone.backend.Inject("get partners/.*/orders", Mishap::Fail());
+    phone.Tap(AppStrings::Get("BUTTON_CANCEL"));
+    phone.backend->MoveOrder(code, Kitchen::PREPARING);
+    phone.Wait(5);
+    phone.Tap("Evet");
+    phone.WaitForText("NOT_CANCELLABLE");
+    EXPECT_EQ(phone.backend.Sent("call orderStatus").size(), 1u);
+    EXPECT_TRUE(phone.Sees("TOPLAM"));
+
+    phone.backend.Mend();
+    Dismiss("PREPARING");
+    EXPECT_TRUE(phone.Sees(AppStrings::Get("BUTTON_COMPLETE")));
     EXPECT_EQ(Status(), OrderStatus::PREPARING);
 }
 

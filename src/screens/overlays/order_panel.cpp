@@ -143,6 +143,12 @@ void OrderPanel::_Repeat() {
 
 Routine OrderPanel::_SetStatus(OrderStatus status) {
     const InputLock lock;
+    // The restaurant may have accepted the order while the question was open.
+    if (const Order* order = _order();
+        status == OrderStatus::CANCELLED_BY_USER && order && order->orderStatus != OrderStatus::COMMUNICATING) {
+        Toast("NOT_CANCELLABLE");
+        co_return;
+    }
     BackendCall call;
     co_await call.Run(&FirebaseController::SetOrderStatus, _orderCode, status);
     if (!call.failed())
