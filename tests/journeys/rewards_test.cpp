@@ -1,3 +1,4 @@
+#include "app_support/look_steps.h"
 #include "app_support/order_steps.h"
 
 #include <gmock/gmock.h>
@@ -148,6 +149,18 @@ TEST(Stars, TheInformationComesBackUntilItsRulesAreAccepted) {
     phone.Tap("Yıldızlar");
     phone.WaitUntilIdle();
     EXPECT_FALSE(SeesInformation(phone));
+}
+
+TEST(Stars, TheirRulesFadeUnderTheRoundedTopOfTheirSheet) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn({.hasSeenRewardsInfo = false});
+        phone.Open();
+        phone.Tap("Yıldızlar");
+        phone.Tap(Consent);
+        EXPECT_GE(DarkestUnderTopEdge(phone, "Yıldız kuralları"), 200) << screen.height();
+        phone.Screenshot(QString("rewards_rules_%1x%2").arg(screen.width()).arg(screen.height()));
+    }
 }
 
 TEST(Stars, TheEmptyPageLeadsToWhatTheUserNeedsNext) {
