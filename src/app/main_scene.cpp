@@ -82,10 +82,12 @@ void BuildScreens(View& root) {
           })
         .Onto(object);
 
-    const Curve gone{{0, 1}, {motion::Overlay, 0}};
+    // The splash's wordmark is gone before the home page brings in its own, so that the two never show together.
+    const Curve gone{{0, 1}, {motion::Switch, 0}};
+    const Curve rise{{0, -1}, {motion::Switch, -1}, {motion::Launch, 0, Ease::Out}};
     AddClip(object, "AppLaunchAlt", {RiseIn(mainView)});
     root.mainAnimation =
-        AddClip(object, "AppLaunch", {Fade(splash, gone), Activate(splash, gone), RiseIn(mainView, motion::Launch)});
+        AddClip(object, "AppLaunch", {Fade(splash, gone), Activate(splash, gone), SlideScreens(mainView, rise)});
 }
 
 void ShowByFading(SceneObject& object) {

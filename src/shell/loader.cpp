@@ -1,12 +1,18 @@
 #include "shell/loader.h"
 
 void LoaderController::Suspend(bool isSuspended) {
-    _suspended = isSuspended ? _holders : 0;
+    _suspensions = std::max(_suspensions + (isSuspended ? 1 : -1), 0);
+    if (isSuspended)
+        _suspended = _holders;
+    else if (_suspensions == 0)
+        _suspended = 0;
     _Count(0);
 }
 
 void LoaderController::_Count(int holders) {
     _holders += holders;
+    // Those who let go may have been disregarded ones, and a later holder must still show it.
+    _suspended = std::min(_suspended, _holders);
     object().child(0).SetActive(isShown());
 }
 

@@ -8,7 +8,8 @@ public:
     static inline Ref<LoaderController> Instance;
 
     bool isShown() const { return _holders > _suspended; }
-    /// Disregards those who hold it now, while the app waits for the user in the middle of a load.
+    /// Disregards those who hold it now, while the app waits for the user in the middle of a load, or while something
+    /// covers the screen. Suspensions nest; a new holder shows it meanwhile.
     void Suspend(bool isSuspended);
 
 private:
@@ -18,7 +19,8 @@ private:
     void _Count(int holders);
 
     int _holders = 0;
-    int _suspended = 0;
+    int _suspended = 0; ///< of the holders, those that are disregarded
+    int _suspensions = 0;
 };
 
 /// Shows the loader for as long as it lives.

@@ -1,6 +1,7 @@
 #include "shell/notification_x_controller.h"
 
 #include "shell/backend_call.h"
+#include "shell/loader.h"
 #include "widgets/back_button_controller.h"
 #include "widgets/clips.h"
 
@@ -11,6 +12,16 @@ int Count() {
 }
 
 } // namespace
+
+// Start-up may still be loading behind it, and only the pager's own wait is to show the loader over it.
+void NotificationXController::OnCreated() {
+    LoaderController::Instance->Suspend(true);
+}
+
+void NotificationXController::OnDestroy() {
+    if (LoaderController::Instance)
+        LoaderController::Instance->Suspend(false);
+}
 
 Routine NotificationXController::_SetSelf() {
     const InputLock lock;

@@ -17,6 +17,8 @@ public:
     void ForceRun(bool state);
 
 private:
+    void OnCreated() override;
+    void OnDestroy() override;
     Routine _SetSelf();
     Routine _Turn(int index);
     Routine _Close();

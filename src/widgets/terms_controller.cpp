@@ -87,6 +87,8 @@ Piece Terms(const QString& title, const QString& textPath, const QString& accept
                   CloseButton().OnPress(terms, &TermsController::ToggleStop),
                   ScrollArea(page)
                       .Fill(color::Paper, {corner::Sheet, 0})
+                      // Scrolled away, the text fades under the rounded edge instead of being cut straight across it.
+                      .Clipped({corner::Sheet, 0}, {.top = space::Text})
                       .Inset({.top = BelowCloseButton()})
                       .Keep(terms.scrollRect),
                   RoundButton("ScrollDown", "arrow_downward", color::Ink, color::Paper)

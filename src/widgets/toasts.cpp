@@ -8,6 +8,8 @@ namespace {
 constexpr float Rise = 80;
 constexpr float Padding = 36;
 constexpr int MaxLines = 6;
+/// Keeps a card apart from an ink card that the scrim darkens behind it.
+constexpr float Edge = 3;
 
 Piece Message(NotificationController& toast, const QString& text = {}) {
     return Label(text, style::Strong.In(color::Paper)).Lines(MaxLines).Keep(toast.text);
@@ -68,6 +70,7 @@ Piece ToastOf(NotificationType type, const QString& name, Piece (*content)(Notif
                                     .Spacing(space::List)
                                     .Padding(Insets::All(Padding))
                                     .Fill(color::Ink, corner::Card)
+                                    .Outline(color::InkRaised, corner::Card, Edge)
                                     .Solid()
                                     .Keep(card)})
                             .Padding({.bottom = space::Small});

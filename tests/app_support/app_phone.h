@@ -14,6 +14,9 @@ struct AppSetup {
     int topInset = 0;
 };
 
+/// The screens on which the looks are judged: short, tall, and wide.
+inline const std::array<QSize, 3> LookScreens{{{375, 667}, {450, 900}, {500, 900}}};
+
 /// The whole app on the phone without a screen, with the local backend at the far end of its network.
 /// The phone waits before it acts while the app blocks input.
 class AppPhone : public FrameworkPhone {

@@ -1,6 +1,9 @@
 #include "app_support/app_phone.h"
+#include "engine/paint/screenshot.h"
 #include "local_backend/paths.h"
 #include "model/saved_login.h"
+#include "support/sight.h"
+#include "widgets/widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,31 @@ void OpenAccount(AppPhone& phone) {
 void AskToDelete(AppPhone& phone) {
     phone.ScrollTo("Hesabımı sil");
     phone.Tap("Hesabımı sil");
+}
+
+/// The least that the card's fill differs, in grey levels, from what shows within three pixels of its top and its
+/// sides.
+int EdgeContrast(AppPhone& phone, const QString& text) {
+    const SceneObject* card = Seen(phone.scene(), text).at(0).object->parent();
+    const auto survey = Survey(phone.scene());
+    const QRectF shown = std::ranges::find(survey, card, &Sighting::object)->box;
+    const QImage picture = engine::Screenshot(phone.scene());
+    const double scale = picture.width() / double(CanvasSize().x);
+    const QRect box = QTransform::fromScale(scale, scale).mapRect(shown).toRect();
+    const int inset = int(corner::Card * scale);
+    const int fill = qGray(picture.pixel(box.center().x(), box.top() + inset));
+    const auto contrast = [&](QPoint edge, QPoint inwards) {
+        int most = 0;
+        for (int step = -3; step <= 3; ++step)
+            most = std::max(most, std::abs(qGray(picture.pixel(edge + inwards * step)) - fill));
+        return most;
+    };
+    int least = 255;
+    for (int x = box.left() + inset; x < box.right() - inset; ++x)
+        least = std::min(least, contrast({x, box.top()}, {0, 1}));
+    for (int y = box.top() + inset; y < box.bottom() - inset; ++y)
+        least = std::min({least, contrast({box.left(), y}, {1, 0}), contrast({box.right(), y}, {-1, 0})});
+    return least;
 }
 
 TEST(Account, ShowsTheLoginTheScoresAndTheInviter) {
@@ -79,6 +107,19 @@ TEST(Account, DeletionEndsOnTheLockedScreenAndTheNextStartIsANewcomers) {
 
     phone.Restart();
     phone.Locate("ŞEHRİNİ SEÇ");
+}
+
+TEST(Account, TheDeletionQuestionStandsApartFromTheInkCardUnderIt) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        OpenAccount(phone);
+        AskToDelete(phone);
+        phone.WaitForText("DELETE");
+        phone.Wait(0.5);
+        EXPECT_GE(EdgeContrast(phone, AppStrings::Get("DELETE")), 24) << screen.width() << "x" << screen.height();
+        phone.Screenshot(QString("account_delete_%1x%2").arg(screen.width()).arg(screen.height()));
+    }
 }
 
 TEST(Account, ADeletionThatIsDeclinedFailsOrMeetsAnOrderKeepsTheAccount) {

@@ -32,6 +32,26 @@ TEST(Announcements, ArePagedThroughUntilTheBackendKnowsThatTheyWereSeen) {
     EXPECT_FALSE(phone.Sees("Duyurular"));
 }
 
+TEST(Announcements, KeepTheLoaderOfTheStartUpBehindThemOffButShowTheirOwn) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn({.hasSeenAnnouncements = false});
+        phone.Launch();
+        phone.WaitFor("Duyurular (1/2)");
+        for (const double end = phone.machine.clock.seconds() + 3; phone.machine.clock.seconds() < end; phone.Step())
+            ASSERT_FALSE(phone.Sees("Loader")) << "over the announcements, at " << screen.height();
+        EXPECT_TRUE(ViewControllerExtension::IsReady);
+        phone.Screenshot(QString("announcement_%1x%2").arg(screen.width()).arg(screen.height()));
+
+        phone.backend.Inject("commit users/.*/secret", Mishap::Delay(3), 1);
+        phone.Tap("Sonraki");
+        phone.Tap("Kapat");
+        phone.WaitFor("Loader");
+        phone.WaitForNo("Duyurular");
+        EXPECT_FALSE(phone.Sees("Loader"));
+    }
+}
+
 TEST(Announcements, ASingleLongOneLeavesItsButtonInReach) {
     AppPhone phone({.screen = {450, 800}});
     phone.SignIn();

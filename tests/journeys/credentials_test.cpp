@@ -1,4 +1,5 @@
 #include "app_support/form_steps.h"
+#include "app_support/look_steps.h"
 #include "app_support/place_steps.h"
 #include "local_backend/paths.h"
 #include "model/saved_login.h"
@@ -38,6 +39,16 @@ void TypeLine(AppPhone& phone, const QString& text, Qt::Key key = Qt::Key_Return
     phone.WaitUntilIdle();
     phone.Type(text);
     phone.PressKey(key);
+}
+
+TEST(Credentials, ThePrivacyTextFadesUnderTheRoundedTopOfItsSheet) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        OpenCredentials(phone);
+        phone.Tap("Gizlilik metnini okudum");
+        EXPECT_GE(DarkestUnderTopEdge(phone, "Gizlilik metni"), 200) << screen.height();
+        phone.Screenshot(QString("credentials_privacy_%1x%2").arg(screen.width()).arg(screen.height()));
+    }
 }
 
 TEST(Credentials, EmailsAreJudgedByTheirShape) {

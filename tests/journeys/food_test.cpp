@@ -1,6 +1,7 @@
 #include "app_support/basket_steps.h"
 #include "app_support/menu_steps.h"
 #include "screens/food/option_controllers.h"
+#include "support/sight.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,30 @@ TEST(Food, AsksBeforeItEmptiesAnotherRestaurantsBasketAndWaitsForACurrentOrder) 
     Submit(phone);
     phone.WaitForText("ORDER_IN_PROGRESS_1");
     EXPECT_EQ(Root().basketItems().size(), 1);
+}
+
+TEST(Food, WrappedIngredientsReadAsTheLinesOfOneText) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        AmendRestaurant(phone, small::Kozbasi, [](codec::Json& restaurant) {
+            for (const int index : {0, 3})
+                restaurant["ingredients"][index]["name"] =
+                    "Taş fırında közlenmiş " + restaurant["ingredients"][index]["name"].get<std::string>();
+        });
+        OpenFood(phone, "Adana Dürüm");
+        phone.Screenshot(QString("food_ingredients_%1x%2").arg(screen.width()).arg(screen.height()));
+
+        std::map<double, QRectF> lines; // by their tops
+        for (const Sighting& sighting : Survey(phone.scene()))
+            if (const auto pill = sighting.object->GetInParents<IncludedIngredientController>();
+                pill && sighting.object == &pill->name->object())
+                lines.emplace(std::round(sighting.box.top()), sighting.box);
+        ASSERT_GE(lines.size(), 2u) << screen.height();
+        for (auto line = lines.begin(); std::next(line) != lines.end(); ++line) {
+            const QRectF& above = line->second;
+            EXPECT_LT(std::next(line)->second.top() - above.bottom(), above.height() / 2) << screen.height();
+        }
+    }
 }
 
 TEST(Food, LongNamesWrapAndInactiveOptionsAreLeftOut) {

@@ -61,6 +61,20 @@ TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
     phone.WaitFor("AİLE SOFRASI");
 }
 
+TEST(Menu, ComesToRestOnTheStartOfItsFigures) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        phone.Open();
+        OpenMenu(phone, Kozbasi);
+        phone.WaitUntilIdle();
+        const auto first = Seen(phone.scene(), "Lezzet");
+        ASSERT_EQ(first.size(), 1u) << screen.height();
+        EXPECT_NEAR(first[0].box.left(), space::Text, 1);
+        phone.Screenshot(QString("menu_%1x%2").arg(screen.width()).arg(screen.height()));
+    }
+}
+
 TEST(Menu, ClosesByButtonBackKeyDragAndFlick) {
     AppPhone phone;
     phone.SignIn();

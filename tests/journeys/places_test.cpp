@@ -149,6 +149,21 @@ TEST(Places, ACorrectionCannotBeLeftAndMendsTheAddress) {
     EXPECT_EQ(addresses[0]["neighbourhoodCode"], "bebek");
 }
 
+TEST(Places, ACorrectionBehindTheAnnouncementsIsLeftToTheUserOnceTheyClose) {
+    AppPhone phone;
+    phone.SignIn({.addresses = {Outdated()}, .hasSeenAnnouncements = false});
+    phone.Launch();
+    phone.Tap("Sonraki");
+    phone.Tap("Kapat");
+    phone.WaitForNo("Duyurular");
+    phone.Locate("Beşiktaş");
+    phone.Wait(1);
+    EXPECT_FALSE(phone.Sees("Loader")) << "over the pickers";
+    phone.Tap("Beşiktaş");
+    phone.Tap("Bebek");
+    phone.Locate("Tencere Ev Yemekleri");
+}
+
 TEST(Places, TheAppTakesTapsAgainAfterACorrectionDuringASwitch) {
     AppPhone phone;
     phone.SignIn({.addresses = {WorkAddress(), Outdated()}});

@@ -1,3 +1,4 @@
+#include "app_support/look_steps.h"
 #include "app_support/order_steps.h"
 
 #include <gmock/gmock.h>
@@ -165,6 +166,18 @@ TEST(Stars, TheBackKeyClosesTheInformationAndNothingBehindIt) {
     phone.Tap("Restoranlar");
     phone.Locate("pide");
     EXPECT_TRUE(phone.Sees("SearchField"));
+}
+
+TEST(Stars, TheirRulesFadeUnderTheRoundedTopOfTheirSheet) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn({.hasSeenRewardsInfo = false});
+        phone.Open();
+        phone.Tap("Yıldızlar");
+        phone.Tap(Consent);
+        EXPECT_GE(DarkestUnderTopEdge(phone, "Yıldız kuralları"), 200) << screen.height();
+        phone.Screenshot(QString("rewards_rules_%1x%2").arg(screen.width()).arg(screen.height()));
+    }
 }
 
 TEST(Stars, TheEmptyPageLeadsToWhatTheUserNeedsNext) {

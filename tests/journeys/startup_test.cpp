@@ -1,6 +1,7 @@
 #include "app_support/app_phone.h"
 #include "gateway/picture_paths.h"
 #include "platform/files.h"
+#include "support/sight.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -47,6 +48,25 @@ TEST(StartUp, ANewcomerGetsFromTheSplashToTheCitiesAndLeavesNoAccountBehind) {
     EXPECT_EQ(phone.backend->AccountIds().size(), 1);
     phone.Close();
     EXPECT_EQ(phone.backend->AccountIds().size(), 0);
+}
+
+TEST(StartUp, TheSplashsWordmarkIsGoneBeforeTheHomePageBringsItsOwn) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.Launch();
+        const double end = phone.machine.clock.seconds() + Phone::Patience;
+        long most = 0;
+        for (bool isLaunched = false; !isLaunched; phone.Step()) {
+            ASSERT_LT(phone.machine.clock.seconds(), end) << "the app never started";
+            const auto shown = Survey(phone.scene());
+            most = std::max(most, std::ranges::count_if(shown, [](const Sighting& sighting) {
+                                return sighting.object->name == "Wordmark" && !sighting.visible.isEmpty();
+                            }));
+            isLaunched = ViewControllerExtension::IsReady && !InteractibilityController::IsLocked();
+        }
+        EXPECT_EQ(most, 1) << screen.height();
+        EXPECT_TRUE(phone.Sees("ŞEHRİNİ SEÇ"));
+    }
 }
 
 TEST(StartUp, ALockedServiceSaysSoInItsOwnWordsOrTheApps) {

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float StrikeHeight = 3;
 constexpr float DotWidth = 28;
+/// Wrapped rows of pills read as the lines of one text, not as a list.
+constexpr float PillHeight = 52;
 
 void BuildIncludedIngredient(SceneObject& object) {
     auto& pill = object.Add<IncludedIngredientController>();
@@ -15,7 +17,7 @@ void BuildIncludedIngredient(SceneObject& object) {
             Label({}).Lines(1).Holding({strike.Keep(pill.strike)}).Keep(pill.name),
             Label("·").Aligned(Align::Centre).Width(DotWidth).Keep(pill.separator),
         })
-        .Height(dimen::Tap)
+        .Height(PillHeight)
         .OnPress(pill, &OptionController::Run)
         .Onto(object);
     pill.animator =

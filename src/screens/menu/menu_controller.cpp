@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int StripFrames = 30;
-
 QString Whole(float value) {
     return QString::number(std::trunc(value), 'f', 0);
 }
@@ -21,7 +19,6 @@ void MenuController::SetSelf(const QString&) {
     ShowLogo(*logo, restaurant.code);
     _ShowFigures(restaurant);
     _ShowEntries(restaurant);
-    StartRoutine(_RollStrip());
 }
 
 void MenuController::_ShowFigures(const Restaurant& restaurant) {
@@ -49,18 +46,21 @@ void MenuController::_ShowEntries(const Restaurant& restaurant) {
         EmptyState("🍽️", "Bu restoranın menüsü şu an boş.").Into(*container);
 }
 
-// The strip rolls in from its far end once the menu is open, which shows that it holds more than fits.
-Routine MenuController::_RollStrip() {
+// The strip rolls in from its far end while the menu rises, which shows that it holds more than fits, and the menu
+// comes to rest on the strip's start.
+Routine MenuController::_Move(bool state) {
+    if (state)
+        StartRoutine(_RollStrip(object().Get<Animation>()->clip("OverlayMove").length()));
+    co_await SheetScreen::_Move(state);
+}
+
+Routine MenuController::_RollStrip(float seconds) {
     subInfo->takesDragsItself = false;
-    co_await FormatLayout();
-    subInfo->SetNormalizedPosition(1);
-    while (InteractibilityController::IsLocked())
-        co_await NextFrame;
-    co_await Constants::WaitForHalfSecond;
     FramerateOptimiser::IncreaseFramerate();
-    for (int left = StripFrames - 1; left >= 0; --left) {
-        subInfo->SetNormalizedPosition(float(left) / StripFrames);
-        co_await NextFrame;
+    const double start = Scene::Current().time();
+    for (float left = 1; left > 0; co_await NextFrame) {
+        left = std::max(1 - float(Scene::Current().time() - start) / seconds, 0.0f);
+        subInfo->SetNormalizedPosition(left * left);
     }
     subInfo->takesDragsItself = true;
 }

@@ -22,10 +22,11 @@ public:
     void SetSelf(const QString& data) override;
 
 private:
+    Routine _Move(bool state) override;
     void _OnClosed() override { Root().UnselectRestaurant(); }
     void _ShowFigures(const Restaurant& restaurant);
     void _ShowEntries(const Restaurant& restaurant);
-    Routine _RollStrip();
+    Routine _RollStrip(float seconds);
 };
 
 void BuildMenu(SceneObject& object);
