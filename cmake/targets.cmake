@@ -29,10 +29,12 @@ function(tavrin_program name)
   _tavrin_target(${name} leak_suppressions ${ARGN})
 endfunction()
 
-# tavrin_tests(name dependency...): one test program of every source below the current folder.
+# tavrin_tests(name dependency... [PROPERTIES property value...]): one test program of every source below the current
+# folder, whose tests have the given properties.
 function(tavrin_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   add_executable(${name} ${sources})
-  _tavrin_target(${name} test_main leak_suppressions ${ARGN})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+  _tavrin_target(${name} test_main leak_suppressions ${arg_UNPARSED_ARGUMENTS})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES ${arg_PROPERTIES})
 endfunction()

@@ -5,6 +5,12 @@ fail() {
   exit 1
 }
 
+# Whether the package, or another that provides it (as some builds of nodejs provide npm), is installed.
+is_installed() {
+  [[ $(dpkg-query -W -f '${Status}' "$1" 2>/dev/null) == *"ok installed"* ]] ||
+    dpkg-query -W -f '${Status}|${Provides}\n' 2>/dev/null | grep -E "ok installed\|(.*, )?$1( \(|,|\$)" >/dev/null
+}
+
 # Installs the packages of the named sections of packages.txt that are missing.
 install_packages() {
   command -v dpkg-query >/dev/null ||
@@ -17,7 +23,7 @@ install_packages() {
       "["*) section=${name//[][]/} ;;
       *)
         [[ " $* " == *" $section "* ]] || continue
-        [[ $(dpkg-query -W -f '${Status}' "$name" 2>/dev/null) == *"ok installed"* ]] && continue
+        is_installed "$name" && continue
         missing+=("$name")
         reasons+=("  $name: ${reason#\# }")
         ;;

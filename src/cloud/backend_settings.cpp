@@ -35,14 +35,33 @@ Fault Expected(const QString& key, const QString& expectation) {
     return {QString("\"%1\" must be %2").arg(key, expectation)};
 }
 
+constexpr const char* EmulatorNames[] = {"auth", "firestore", "functions", "storage"};
+
 bool IsKnown(const std::string& key) {
-    return key == "origin" || key == "pollSeconds" ||
+    return key == "origin" || key == "emulators" || key == "pollSeconds" ||
            std::ranges::any_of(TextKeys, [&](const TextKey& known) { return key == known.name; });
 }
 
 bool IsOrigin(const QUrl& url) {
     const bool isSafe = url.scheme() == "https" || (url.scheme() == "http" && platform::IsLoopback(url));
     return url.isValid() && isSafe && !url.host().isEmpty() && !url.hasQuery() && !url.hasFragment();
+}
+
+/// Emulators speak plain http, so they must be on this machine.
+std::optional<QMap<QString, QUrl>> EmulatorsOf(const codec::Json& json) {
+    if (!json.is_object())
+        return std::nullopt;
+    QMap<QString, QUrl> emulators;
+    for (const auto& entry : json.items()) {
+        const QString name = QString::fromStdString(entry.key());
+        const QUrl url("http://" + codec::MemberText(json, entry.key()), QUrl::StrictMode);
+        const bool isHostAndPort = entry.value().is_string() && url.isValid() && url.port() > 0 && url.path().isEmpty();
+        if (std::ranges::find(EmulatorNames, name) == std::end(EmulatorNames) || !isHostAndPort ||
+            !platform::IsLoopback(url))
+            return std::nullopt;
+        emulators[name] = url;
+    }
+    return emulators;
 }
 
 } // namespace
@@ -76,6 +95,13 @@ Result<BackendSettings> BackendSettings::FromJson(const codec::Json& json) {
         settings.origin = QUrl(codec::MemberText(json, "origin"), QUrl::StrictMode);
         if (!IsOrigin(settings.origin))
             return Expected("origin", "an https address, or an http address of this machine");
+    }
+    if (json.contains("emulators")) {
+        const auto emulators = EmulatorsOf(json["emulators"]);
+        if (!emulators)
+            return Expected("emulators", "a map from \"auth\", \"firestore\", \"functions\" or \"storage\" to a "
+                                         "\"host:port\" of this machine");
+        settings.emulators = *emulators;
     }
     if (json.contains("pollSeconds")) {
         settings.pollSeconds = json["pollSeconds"].is_number() ? json["pollSeconds"].get<double>() : 0;

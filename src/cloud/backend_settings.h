@@ -3,6 +3,7 @@
 #include "cloud/result.h"
 #include "codec/json.h"
 
+#include <QMap>
 #include <QString>
 #include <QUrl>
 
@@ -18,6 +19,9 @@ struct BackendSettings {
     QString apiKey;
     QString storageBucket;
     QUrl origin; ///< Where all services answer. Empty for the hosted addresses.
+    /// Where the service's own emulators answer, by their names ("auth", "firestore", "functions", "storage"),
+    /// in place of `origin` or the hosted address. Each is a loopback "host:port", given as an http address.
+    QMap<QString, QUrl> emulators;
     QString passPhrase;
     QString emailSalt;
     QString phoneSalt;

@@ -11,18 +11,19 @@ constexpr const char* FunctionsRegion = "europe-west1";
 struct Root {
     QString hosted;
     QString underOrigin;
+    const char* emulator; ///< The name of the emulator that stands in for the service.
 };
 
 Root RootOf(Service service, const QString& project) {
     switch (service) {
     case Service::Accounts:
-        return {"https://identitytoolkit.googleapis.com/v1/", "/identitytoolkit.googleapis.com/v1/"};
-    case Service::Token: return {"https://securetoken.googleapis.com/v1/", "/securetoken.googleapis.com/v1/"};
-    case Service::Documents: return {"https://firestore.googleapis.com/v1/", "/v1/"};
+        return {"https://identitytoolkit.googleapis.com/v1/", "/identitytoolkit.googleapis.com/v1/", "auth"};
+    case Service::Token: return {"https://securetoken.googleapis.com/v1/", "/securetoken.googleapis.com/v1/", "auth"};
+    case Service::Documents: return {"https://firestore.googleapis.com/v1/", "/v1/", "firestore"};
     case Service::Functions:
         return {QString("https://%1-%2.cloudfunctions.net/").arg(FunctionsRegion, project),
-                QString("/%1/%2/").arg(project, FunctionsRegion)};
-    case Service::Storage: return {"https://firebasestorage.googleapis.com/v0/", "/v0/"};
+                QString("/%1/%2/").arg(project, FunctionsRegion), "functions"};
+    case Service::Storage: return {"https://firebasestorage.googleapis.com/v0/", "/v0/", "storage"};
     }
     Q_UNREACHABLE();
 }
@@ -31,9 +32,10 @@ Root RootOf(Service service, const QString& project) {
 
 QUrl Address(const BackendSettings& settings, Service service, const QByteArray& path) {
     const Root root = RootOf(service, settings.projectId);
-    if (settings.origin.isEmpty())
+    const QUrl& emulator = settings.emulators.value(root.emulator);
+    if (emulator.isEmpty() && settings.origin.isEmpty())
         return QUrl::fromEncoded(root.hosted.toUtf8() + path);
-    QByteArray origin = settings.origin.toEncoded();
+    QByteArray origin = (emulator.isEmpty() ? settings.origin : emulator).toEncoded();
     if (origin.endsWith('/'))
         origin.chop(1);
     return QUrl::fromEncoded(origin + root.underOrigin.toUtf8() + path);

@@ -34,7 +34,9 @@ Account Existing(const Context& context, const std::optional<QString>& id, const
 }
 
 Account TokenHolder(const Context& context, const Json& body) {
-    return Existing(context, IdTokenOwner(context, MemberText(body, "idToken")), "INVALID_ID_TOKEN");
+    const auto id = IdTokenOwner(context, MemberText(body, "idToken"));
+    Require(id.has_value(), Status::Malformed, "INVALID_ID_TOKEN");
+    return Existing(context, id, "USER_NOT_FOUND");
 }
 
 Json Profile(const Account& account) {

@@ -18,10 +18,15 @@ TEST(BackendSettings, AreReadFromTheirFile) {
     EXPECT_EQ(BackendSettings::Load(path).fault().message, path + ": the settings must be a JSON object");
 
     Json json = ExampleSettings();
-    json.update({{"origin", "http://127.0.0.1:8750"}, {"storeId", "app.tavrin"}, {"pollSeconds", 5}});
+    json.update({{"origin", "http://127.0.0.1:8750"},
+                 {"emulators", {{"auth", "127.0.0.1:9099"}, {"functions", "localhost:5001"}}},
+                 {"storeId", "app.tavrin"},
+                 {"pollSeconds", 5}});
     platform::ReplaceFile(path, codec::WriteJson(json));
     const BackendSettings settings = BackendSettings::Load(path).value();
     EXPECT_EQ(settings.origin.port(), 8750);
+    EXPECT_EQ(settings.emulators.value("functions"), QUrl("http://localhost:5001"));
+    EXPECT_EQ(settings.emulators.keys(), (QStringList{"auth", "functions"}));
     EXPECT_EQ(settings.storeId, "app.tavrin");
     EXPECT_EQ(settings.pollSeconds, 5);
     EXPECT_EQ(settings.emailSalt, QString(64, 'e'));
@@ -39,6 +44,11 @@ TEST(BackendSettings, AFaultNamesTheKeyAndNeverItsValue) {
         {"storeId", 12345},
         {"origin", "http://example.invalid"},
         {"origin", "127.0.0.1:8750"},
+        {"emulators", {{"auth", "192.168.1.20:9099"}}},
+        {"emulators", {{"auth", "127.0.0.1"}}},
+        {"emulators", {{"auth", "127.0.0.1:9099/v1"}}},
+        {"emulators", {{"database", "127.0.0.1:9000"}}},
+        {"emulators", "127.0.0.1:9099"},
         {"pollSeconds", -1},
         {"pollSeconds", "often"},
         {"orgin", "http://127.0.0.1:8750"},

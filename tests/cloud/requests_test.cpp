@@ -114,6 +114,23 @@ TEST_F(Requests, AllGoToTheOriginWhenThereIsOne) {
     EXPECT_EQ(path("{}"), "~/v0/b/demo.bucket/o/a%2Fb");
 }
 
+TEST_F(Requests, AnEmulatorTakesItsServiceFromTheOrigin) {
+    Json settings = ExampleSettings();
+    settings["origin"] = "http://127.0.0.1:8750";
+    settings["emulators"] = {{"auth", "127.0.0.1:9099"}, {"functions", "localhost:5001"}};
+    Connect(settings);
+    const auto address = [&](const char* reply) { return Sent(reply).split(' ')[1]; };
+
+    client->accounts().SignInAnonymously({});
+    EXPECT_EQ(address(SignedIn), "http://127.0.0.1:9099/identitytoolkit.googleapis.com/v1/accounts:signUp?key=KEY");
+    Pass(3600);
+    client->documents().Delete({"a", "b"});
+    EXPECT_EQ(address(Renewed), "http://127.0.0.1:9099/securetoken.googleapis.com/v1/token?key=KEY");
+    EXPECT_EQ(address(Committed), "http://127.0.0.1:8750/v1/$D:commit");
+    client->functions().Call("order", "", {});
+    EXPECT_EQ(address("{}"), "http://localhost:5001/demo/europe-west1/order");
+}
+
 TEST_F(Requests, AreNotSentForANameThatWouldAddOrClimbSegments) {
     for (const char* name : {"", ".", "..", "U/secret/data"}) {
         client->documents().Get({"users", name}, Note());

@@ -47,7 +47,9 @@ TEST_F(AccountsTest, ATokenLastsAnHourCannotBeForgedAndEndsWithItsAccount) {
 
     EXPECT_EQ(Accounts("delete", {{"idToken", user.token}}).status, 200);
     EXPECT_EQ(Get(user, PartnerPath).status, 403);
-    EXPECT_EQ(Renew(user.refreshToken).status, 400);
+    EXPECT_EQ(BodyOf(Accounts("delete", {{"idToken", user.token}}))["error"]["message"], Json("USER_NOT_FOUND"));
+    EXPECT_EQ(BodyOf(Accounts("delete", {{"idToken", forged}}))["error"]["message"], Json("INVALID_ID_TOKEN"));
+    EXPECT_EQ(BodyOf(Renew(user.refreshToken))["error"]["message"], Json("INVALID_REFRESH_TOKEN"));
 }
 
 TEST_F(AccountsTest, TheDataFolderIsPrivateAndHoldsNoPassword) {
