@@ -209,6 +209,9 @@ TEST(Checkout, StarsAreEarnedOnTheTotalAsItIsShown) {
 
     const QString code = Root().basket->code;
     SendOrder(phone);
+    phone.Tap(code);
+    phone.ScrollTo("300 YILDIZ KAZANCI");
+    phone.Screenshot("order_stars_earned");
     phone.backend->MoveOrder(code, local_backend::OrderStatus::COMPLETE);
     phone.WaitUntil([] { return FindByCode(Root().restaurants, small::Nuri)->reward(*Root().user) == 300; },
                     "the stars of the delivery");
