@@ -32,12 +32,13 @@ std::optional<Json> ReadInteger(const Json& content) {
     return isNumber ? std::optional<Json>(number) : std::nullopt;
 }
 
-std::optional<Json> ReadDouble(const Json& content) {
-    if (content.is_number())
-        return Json(content.get<double>());
-    bool isNumber = false;
-    const double number = TextOf(content).replace("Infinity", "inf").toDouble(&isNumber);
-    return isNumber ? std::optional<Json>(number) : std::nullopt;
+std::optional<Json> ReadDouble(const Json& content, Numbers numbers) {
+    bool isNumber = content.is_number();
+    const double number =
+        isNumber ? content.get<double>() : TextOf(content).replace("Infinity", "inf").toDouble(&isNumber);
+    if (!isNumber || (numbers == Numbers::Finite && !std::isfinite(number)))
+        return std::nullopt;
+    return Json(number);
 }
 
 std::optional<Json> ReadTimestamp(const Json& content) {
@@ -45,10 +46,10 @@ std::optional<Json> ReadTimestamp(const Json& content) {
     return time.isValid() ? std::optional(Timestamp(double(time.toMSecsSinceEpoch()))) : std::nullopt;
 }
 
-std::optional<Json> ReadValue(const Json& wire, int depth);
+std::optional<Json> ReadValue(const Json& wire, Numbers numbers, int depth);
 
 /// Fills `plain`, an empty array or object, from the wire values under `key`.
-std::optional<Json> ReadCollection(const Json& content, const char* key, Json plain, int depth) {
+std::optional<Json> ReadCollection(const Json& content, const char* key, Json plain, Numbers numbers, int depth) {
     if (!content.is_object())
         return std::nullopt;
     const auto entries = content.find(key);
@@ -57,7 +58,7 @@ std::optional<Json> ReadCollection(const Json& content, const char* key, Json pl
     if (entries->type() != plain.type())
         return std::nullopt;
     for (const auto& entry : entries->items()) {
-        auto value = ReadValue(entry.value(), depth + 1);
+        auto value = ReadValue(entry.value(), numbers, depth + 1);
         if (!value)
             return std::nullopt;
         (plain.is_array() ? plain.emplace_back() : plain[entry.key()]) = std::move(*value);
@@ -65,7 +66,7 @@ std::optional<Json> ReadCollection(const Json& content, const char* key, Json pl
     return plain;
 }
 
-std::optional<Json> ReadValue(const Json& wire, int depth) {
+std::optional<Json> ReadValue(const Json& wire, Numbers numbers, int depth) {
     if (!wire.is_object() || wire.size() != 1 || depth > DeepestNesting)
         return std::nullopt;
     const std::string& type = wire.begin().key();
@@ -77,13 +78,13 @@ std::optional<Json> ReadValue(const Json& wire, int depth) {
     if (type == "integerValue")
         return ReadInteger(content);
     if (type == "doubleValue")
-        return ReadDouble(content);
+        return ReadDouble(content, numbers);
     if (type == "timestampValue")
         return ReadTimestamp(content);
     if (type == "arrayValue")
-        return ReadCollection(content, "values", Json::array(), depth);
+        return ReadCollection(content, "values", Json::array(), numbers, depth);
     if (type == "mapValue")
-        return ReadCollection(content, "fields", Json::object(), depth);
+        return ReadCollection(content, "fields", Json::object(), numbers, depth);
     return std::nullopt;
 }
 
@@ -111,8 +112,8 @@ Json ToWireValue(const Json& plain) {
     return {{"nullValue", nullptr}};
 }
 
-std::optional<Json> FromWireValue(const Json& wire) {
-    return ReadValue(wire, 0);
+std::optional<Json> FromWireValue(const Json& wire, Numbers numbers) {
+    return ReadValue(wire, numbers, 0);
 }
 
 Json ToWireFields(const Json& object) {
@@ -122,8 +123,8 @@ Json ToWireFields(const Json& object) {
     return fields;
 }
 
-std::optional<Json> FromWireDocument(const Json& document) {
-    return ReadCollection(document, "fields", Json::object(), 0);
+std::optional<Json> FromWireDocument(const Json& document, Numbers numbers) {
+    return ReadCollection(document, "fields", Json::object(), numbers, 0);
 }
 
 } // namespace codec

@@ -63,6 +63,8 @@ Json UpdatedFields(const Context& context, const QString& path, const Json& writ
     if (given.is_null())
         given = Json::object();
     Require(given.is_object(), Status::Malformed, "The fields are no map.");
+    Require(codec::FromWireDocument({{"fields", given}}, codec::Numbers::Finite).has_value(), Status::Malformed,
+            "A value is malformed, or a number is not finite.");
     if (!write.contains("updateMask"))
         return given;
 

@@ -51,11 +51,16 @@ void RedeemInvitation(Call& call) {
                      MemberText(invitation, "batchCode") == call.Text("batchCode"),
                  "WRONG_QR_CODE");
     RefuseUnless(call.now < MemberOr(invitation, "endsAt", 0.0), "WRONG_QR_DATETIME");
-    RefuseUnless(MemberOr(invitation, "uses", 0) > 0, "WRONG_QR_COUNTER");
+    // A user who scans it again takes no second use.
+    QStringList guests = MemberOr(invitation, "guests", QStringList());
+    if (!guests.contains(call.caller.id)) {
+        RefuseUnless(MemberOr(invitation, "uses", 0) > 0, "WRONG_QR_COUNTER");
+        guests << call.caller.id;
+        call.Merge(path, {{"uses", MemberOr(invitation, "uses", 0) - 1}, {"guests", codec::ToJson(guests)}});
+    }
 
     const Json inviter = {{"inviterRestaurantCode", partnerCode},
                           {"inviterRestaurantCityCode", MemberText(invitation, "cityCode")}};
-    call.Add(path, "uses", -1);
     call.Merge(UserSecretPath(call.caller.id), inviter);
     call.reply.update(inviter);
 }

@@ -61,6 +61,18 @@ void Count(const Call& call, const Json& order) {
         call.Add(userPath + "/other/history", MemberText(Member(line, "food"), "code"), 1);
 }
 
+/// By the summaries, which only the kitchen writes.
+bool HasOrderUnderWay(const Call& call) {
+    for (const QString& path : call.store.PathsBelow(UserPath(call.caller.id) + "/orders")) {
+        const Json summaries = call.Read(path);
+        for (const auto& summary : summaries.items()) {
+            if (StatusOf(summary.value()) < OrderStatus::COMPLETE)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool IsUsersMove(OrderStatus from, OrderStatus to) {
     if (from == OrderStatus::COMMUNICATING)
         return to == OrderStatus::CANCELLED_BY_USER;
@@ -79,13 +91,18 @@ void PlaceOrder(Call& call) {
                  "CODE_TAKEN");
 
     const Json restaurant = call.Read(RestaurantPath(ticket.cityCode, ticket.restaurantCode));
-    RefuseUnless(TakesOrders(restaurant), "CLOSED");
+    RefuseUnless(TakesOrders(restaurant, call.now), "CLOSED");
     RefuseUnless(!Lists(call.Read(UserPath(call.caller.id) + "/other/blocked"), "all", ticket.restaurantCode),
                  "BLOCKED");
+    RefuseUnless(!HasOrderUnderWay(call), "ORDER_IN_PROGRESS");
 
     const Json order = OrderFrom(call, sent, ticket, restaurant);
     // Nobody is charged a price that they have not seen.
     RefuseUnless(codec::FromJson<float>(Member(call.arguments, "price")) == OrderPrice(order), "WRONG_PRICE");
+    const qint64 price = Kurus(OrderPrice(order)).value_or(0);
+    const OrderLimits limits = LimitsOf(restaurant);
+    RefuseUnless(price >= limits.least, "INSUFFICIENT_PRICE");
+    RefuseUnless(price <= limits.most, "OVER_PRICE");
     const Json stars = call.Read(StarsPath(call.caller.id, ticket.cityCode));
     RefuseUnless(MemberOr(stars, ticket.restaurantCode.toStdString(), 0) >= StarsCharged(order),
                  "INSUFFICIENT_REWARDS");

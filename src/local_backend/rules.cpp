@@ -2,25 +2,56 @@
 
 #include "local_backend/paths.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 namespace local_backend {
 namespace {
 
 using codec::Json;
 using codec::Member;
 
+constexpr double LeastScore = 2;
+constexpr double MostScore = 10;
+constexpr double ScoreStep = 2;
+
 bool IsOwn(const std::optional<Account>& sender, const QString& path) {
     return sender && (path + '/').startsWith(UserPath(sender->id) + '/');
 }
 
+bool IsSame(const Json& one, const Json& other);
+
+/// Whether every entry of `one` but those under `ignored` is in `other` too, the same.
+bool Covers(const Json& one, const Json& other, const QStringList& ignored) {
+    for (const auto& entry : one.items()) {
+        const auto found = other.find(entry.key());
+        if (!ignored.contains(QString::fromStdString(entry.key())) &&
+            (found == other.end() || !IsSame(entry.value(), *found)))
+            return false;
+    }
+    return true;
+}
+
+/// Like `==`, in whatever order of keys, but a number is always the same as itself: a NaN that is stored already
+/// must not make every change beside it look like a change to it.
+bool IsSame(const Json& one, const Json& other) {
+    if (one.is_number() && other.is_number()) {
+        const auto bits = [](const Json& number) { return std::bit_cast<quint64>(number.get<double>()); };
+        return one == other || (one.is_number_float() && other.is_number_float() && bits(one) == bits(other));
+    }
+    if (one.type() != other.type() || one.size() != other.size())
+        return false;
+    if (one.is_object())
+        return Covers(one, other, {});
+    if (one.is_array())
+        return std::equal(one.begin(), one.end(), other.begin(), IsSame);
+    return one == other;
+}
+
 /// Whether the two maps are the same, in whatever order, but for `keys`.
 bool DiffersOnlyIn(const Json& before, const Json& after, const QStringList& keys) {
-    const auto rest = [&keys](const Json& map) {
-        nlohmann::json unordered = map;
-        for (const QString& key : keys)
-            unordered.erase(key.toStdString());
-        return unordered;
-    };
-    return before.is_object() && after.is_object() && rest(before) == rest(after);
+    return before.is_object() && after.is_object() && Covers(before, after, keys) && Covers(after, before, keys);
 }
 
 bool OnlyMarksRated(const Json& before, const Json& after) {
@@ -47,10 +78,16 @@ bool MayWriteSummaries(const Json& before, const Json& after) {
     return before.size() == after.size();
 }
 
+/// As the rating form gives it: 2, 4, 6, 8 or 10.
+bool IsScore(const Json& score) {
+    const double value = score.is_number() ? score.get<double>() : 0;
+    return value >= LeastScore && value <= MostScore && std::fmod(value, ScoreStep) == 0;
+}
+
 bool MayWriteScores(const Account& sender, const Json& before, const Json& after) {
     const Json& own = Member(after, sender.id.toStdString());
     return !sender.isAnonymous() && DiffersOnlyIn(before, after, {sender.id}) && own.size() == 2 &&
-           Member(own, "tasteScore").is_number() && Member(own, "portionScore").is_number();
+           IsScore(Member(own, "tasteScore")) && IsScore(Member(own, "portionScore"));
 }
 
 bool MayWriteOrder(const Account& sender, const Json& before, const Json& after) {

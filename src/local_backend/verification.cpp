@@ -15,9 +15,11 @@ using codec::MemberText;
 constexpr int CodeLength = 6;
 constexpr double ResendPause = 30 * Second;
 constexpr double CodeLifetime = 5 * Minute;
-/// Counted until a day has passed without one.
+/// Counted until a day has passed without one, for each account and for each number.
 constexpr int MaxSends = 5;
 constexpr int MaxTries = 5;
+/// At the codes sent to one number, from whatever accounts, counted like the codes.
+constexpr int MaxGuessesAtANumber = 2 * MaxTries;
 
 QString VerificationPath(const QString& userId) {
     return "verifications/" + userId;
@@ -25,6 +27,17 @@ QString VerificationPath(const QString& userId) {
 
 QString PhonePath(const Context& context, const QString& phone) {
     return "phones/" + codec::PhoneKey(phone, context.settings.phoneSalt);
+}
+
+/// Accounts cost nothing, so what a number is sent and how often its codes are guessed is counted for the number.
+QString NumberPath(const Context& context, const QString& phone) {
+    return "numbers/" + codec::PhoneKey(phone, context.settings.phoneSalt);
+}
+
+/// The number's counts, which begin again once a day has passed since its last code.
+Json NumberCounts(const Context& context, const QString& phone) {
+    const Json counts = context.Read(NumberPath(context, phone));
+    return context.now - MemberOr(counts, "sentAt", 0.0) < Day ? counts : Json::object();
 }
 
 QString PhoneOf(const Context& context, const QString& userId) {
@@ -53,11 +66,15 @@ void StartVerification(Call& call) {
     const Json last = call.Read(path);
     const double age = call.now - MemberOr(last, "sentAt", 0.0);
     const int sends = age < Day ? MemberOr(last, "sends", 0) : 0;
-    RefuseUnless(sends < MaxSends, "WRONG_VERIFICATION_COUNTER_A");
+    Json number = NumberCounts(call, phone);
+    const int numberSends = MemberOr(number, "sends", 0);
+    RefuseUnless(sends < MaxSends && numberSends < MaxSends, "WRONG_VERIFICATION_COUNTER_A");
     RefuseUnless(sends == 0 || age >= ResendPause, "WRONG_VERIFICATION_DATETIME_A");
 
     const QString code = RandomText(CodeLength, Digits);
     call.Write(path, {{"proof", QString(Proof(call, phone, code))}, {"sentAt", call.now}, {"sends", sends + 1}});
+    number.update({{"sentAt", call.now}, {"sends", numberSends + 1}});
+    call.Write(NumberPath(call, phone), number);
     call.options.sendSms(phone, code);
 }
 
@@ -68,7 +85,12 @@ void FinishVerification(Call& call) {
     RefuseUnless(!sent.empty(), "WRONG_VERIFICATION_CODE");
     RefuseUnless(call.now - MemberOr(sent, "sentAt", 0.0) <= CodeLifetime, "WRONG_VERIFICATION_DATETIME_B");
     RefuseUnless(MemberOr(sent, "tries", 0) < MaxTries, "WRONG_VERIFICATION_COUNTER_B");
+    Json number = NumberCounts(call, phone);
+    const int guesses = MemberOr(number, "guesses", 0);
+    RefuseUnless(guesses < MaxGuessesAtANumber, "WRONG_VERIFICATION_COUNTER_B");
     call.Add(path, "tries", 1);
+    number["guesses"] = guesses + 1;
+    call.Write(NumberPath(call, phone), number);
     RefuseUnless(IsSameSecret(Proof(call, phone, call.Text("code")), MemberText(sent, "proof").toUtf8()),
                  "WRONG_VERIFICATION_CODE");
 

@@ -1,6 +1,7 @@
 #include "model/basket.h"
 
 #include "model/codes.h"
+#include "model/money.h"
 #include "model/restaurant.h"
 #include "model/user.h"
 #include "platform/settings.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr QChar CustomSeparator = u'%';
+constexpr double KurusALira = 100;
 
 /// Prices and steps come from the backend, so what is made of them may be any number, or none.
 int ToCount(double value) {
@@ -118,13 +120,17 @@ float Basket::price(const Restaurant& restaurant) const {
 }
 
 int Basket::reward(const Restaurant& restaurant) const {
-    const float step = restaurant.rewardCoefficient_Real();
-    return step > 0 ? ToCount(std::floor(price(restaurant) / step) * std::trunc(restaurant.rewardPayment)) : 0;
+    const qint64 step = Kurus(restaurant.rewardCoefficient_Real());
+    const qint64 total = Kurus(price(restaurant));
+    return step > 0 && total > 0 ? ToCount(double(total / step) * std::trunc(restaurant.rewardPayment)) : 0;
 }
 
 int Basket::nextReward(const Restaurant& restaurant) const {
-    const float step = restaurant.rewardCoefficient_Real();
-    return step > 0 ? ToCount(std::ceil(step - std::fmod(price(restaurant), step))) : 0;
+    const qint64 step = Kurus(restaurant.rewardCoefficient_Real());
+    if (step <= 0)
+        return 0;
+    const qint64 missing = step - std::max<qint64>(Kurus(price(restaurant)), 0) % step;
+    return ToCount(std::ceil(double(missing) / KurusALira));
 }
 
 void Basket::AddBasketItem(BasketItem basketItem, platform::Settings& settings) {

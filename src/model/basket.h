@@ -66,6 +66,7 @@ struct Basket {
 
     const Restaurant* restaurant(const QList<Restaurant>& restaurants) const;
     float price(const Restaurant& restaurant) const;
+    // Both for the total as it is shown.
     /// The stars that it earns.
     int reward(const Restaurant& restaurant) const;
     /// The lira missing to the next reward step.

@@ -1,7 +1,6 @@
+#include "model/money.h"
 #include "shell/shell.h"
 #include "widgets/toasts.h"
-
-#include <cmath>
 
 namespace {
 
@@ -205,13 +204,11 @@ QString ViewControllerExtension::_CheckoutRefusal() const {
     const float price = basket->price(restaurant);
     if (user->currentOrder())
         return "ORDER_IN_PROGRESS_1";
-    if (basket->paymentMethod == PayByStars && float(restaurant.reward(*user)) < std::ceil(price))
+    if (basket->paymentMethod == PayByStars && restaurant.reward(*user) < StarsToPay(price))
         return "INSUFFICIENT_REWARDS";
-    // As it is shown: the sum itself may lie a hair beyond a limit that the prices meet exactly.
-    const float shown = std::round(price * 100) / 100;
-    if (shown < restaurant.minimumOrder())
+    if (Kurus(price) < Kurus(restaurant.minimumOrder()))
         return "INSUFFICIENT_PRICE";
-    return shown > restaurant.maximumOrder() ? "OVER_PRICE" : "";
+    return Kurus(price) > Kurus(restaurant.maximumOrder()) ? "OVER_PRICE" : "";
 }
 
 Routine ViewControllerExtension::_CompleteBasket() {

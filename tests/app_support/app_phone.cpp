@@ -6,9 +6,21 @@
 #include "local_backend/paths.h"
 #include "model/saved_login.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+/// What the food screen chooses by itself: the first element of each group that must keep one chosen.
+QStringList ChoicesMade(const Restaurant& restaurant, const QString& foodCode) {
+    QStringList customCodes;
+    for (const CustomGroup& group : FindByCode(restaurant.foods, foodCode)->customGroups(restaurant)) {
+        const auto first = std::ranges::find_if(group.elements, &CustomElement::isActive);
+        if (group.type == CustomGroup::OneChoice && group.isForced && group.isActive && first != group.elements.end())
+            customCodes << CustomCode(first->code, group.code);
+    }
+    return customCodes;
+}
 
 local_backend::Catalogue CatalogueOf(const AppSetup& setup, double now) {
     local_backend::Catalogue catalogue =
@@ -82,7 +94,8 @@ QString AppPhone::PlaceOrder(const QString& restaurantCode, const QStringList& f
     Basket basket(*Root().user, restaurantCode);
     basket.paymentMethod = paymentMethod;
     for (const QString& foodCode : foodCodes)
-        basket.basketItems << BasketItem(foodCode, {}, {}, {}, {});
+        basket.basketItems << BasketItem(foodCode, {}, {}, {},
+                                         ChoicesMade(*FindByCode(Root().restaurants, restaurantCode), foodCode));
 
     const std::optional<Basket> own = std::exchange(Root().basket, basket);
     Run(call.RunQuietly(&FirebaseController::CompleteBasket));

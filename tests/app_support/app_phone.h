@@ -40,7 +40,8 @@ public:
     /// Sets the user's stars at a restaurant in the backend. A running app hears of it within seconds.
     void PutStars(const QString& userCode, const QString& restaurantCode, int count,
                   const QString& cityCode = small::Istanbul);
-    /// In a run, past the screens: orders one of each food, without options. Gives the order's code.
+    /// In a run, past the screens: orders one of each food, with only the choices that it cannot go without. Gives the
+    /// order's code.
     QString PlaceOrder(const QString& restaurantCode = small::Kozbasi,
                        const QStringList& foodCodes = {small::AdanaDurum}, int paymentMethod = PayByCash);
 

@@ -52,6 +52,16 @@ TEST(WireValue, RefusesWhatIsMalformedOrTooDeep) {
     EXPECT_FALSE(FromWireValue(ToWireValue(deep)));
 }
 
+TEST(WireValue, TakesOnlyFiniteNumbersWhenAskedTo) {
+    for (const char* wire : {R"({"doubleValue":"NaN"})", R"({"doubleValue":"Infinity"})",
+                             R"({"arrayValue":{"values":[{"doubleValue":1.5},{"doubleValue":"-Infinity"}]}})",
+                             R"({"mapValue":{"fields":{"a":{"mapValue":{"fields":{"b":{"doubleValue":"NaN"}}}}}}})"}) {
+        EXPECT_TRUE(FromWireValue(Json::parse(wire))) << "what is stored already must stay readable: " << wire;
+        EXPECT_FALSE(FromWireValue(Json::parse(wire), Numbers::Finite)) << wire;
+    }
+    EXPECT_EQ(FromWireValue(Json::parse(R"({"doubleValue":"-1.5e300"})"), Numbers::Finite), Json(-1.5e300));
+}
+
 TEST(FieldPath, QuotesEveryKeyThatIsNoIdentifier) {
     const std::pair<QStringList, QString> cases[] = {
         {{"addresses"}, "addresses"},

@@ -117,8 +117,8 @@ TEST_F(Writes, AFunctionExplainsOnlyItsOwnRefusals) {
 TEST_F(Writes, AddressesAndRatingsReachTheirDocuments) {
     const QString code = PlaceOrder();
     backend->MoveOrder(code, local_backend::OrderStatus::COMPLETE);
-    user().SetScore(2, 3);
-    EXPECT_EQ(Run(&Gateway::SetRating, code, 4.0F, 5.0F), Ok);
+    user().SetScore(2, 2);
+    EXPECT_EQ(Run(&Gateway::SetRating, code, 4.0F, 6.0F), Ok);
     EXPECT_EQ(Run(&Gateway::UpdateAddresses, small::Besiktas, "Beşiktaş", small::Bebek, "Bebek"), Ok);
     const QString home = user().activeAddressCode;
     user().AddAddress({small::Ankara, "Ankara", small::Cankaya, "Çankaya", small::Kizilay, "Kızılay"});
@@ -133,7 +133,7 @@ TEST_F(Writes, AddressesAndRatingsReachTheirDocuments) {
     EXPECT_EQ(StoredOrder(code)["isRated"], true);
     EXPECT_EQ(backend->Document(userPath() + "/orders/" + home).value()[code.toStdString()]["isRated"], true);
     const Json scores = backend->Document("partners/" + small::Kozbasi + "/secret/scores").value();
-    EXPECT_EQ(scores.at(gateway().firebaseUser->code.toStdString()).at("portionScore"), 5);
+    EXPECT_EQ(scores.at(gateway().firebaseUser->code.toStdString()).at("portionScore"), 6);
 }
 
 TEST_F(Writes, EachOptimisticWritePutsTheUserBackWhenItFailsOrReachesItsLimit) {

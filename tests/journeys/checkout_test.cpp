@@ -188,6 +188,52 @@ TEST(Checkout, PricesThatAddUpToTheMinimumAreSentThoughTheirSumIsInexact) {
     EXPECT_TRUE(Root().user->currentOrder());
 }
 
+/// Fills a basket at Fırıncı Nuri, whose prices do not add up exactly in floats, and opens its receipt.
+void ReachNurisReceipt(AppPhone& phone, const QStringList& foods, const QString& total) {
+    phone.Open();
+    OpenMenu(phone, "Fırıncı Nuri Usta");
+    for (const QString& food : foods)
+        AddFood(phone, food);
+    Checkout(phone);
+    phone.Locate(total);
+}
+
+TEST(Checkout, StarsAreEarnedOnTheTotalAsItIsShown) {
+    AppPhone phone({.screen = {375, 667}});
+    phone.SignIn();
+    ReachNurisReceipt(phone, {"Şalgam", "Fırın Kebabı", "Şalgam"}, "300,00");
+    phone.ScrollTo("uzaksınız");
+    for (const QString& text : {"300 YILDIZ KAZANACAKSINIZ", "50 yıldız daha kazanmaktan 50₺ uzaksınız!"})
+        EXPECT_TRUE(phone.Sees(text)) << text.toStdString();
+    phone.Screenshot("receipt_stars_earned");
+
+    const QString code = Root().basket->code;
+    SendOrder(phone);
+    phone.Tap(code);
+    phone.ScrollTo("300 YILDIZ KAZANCI");
+    phone.Screenshot("order_stars_earned");
+    phone.backend->MoveOrder(code, local_backend::OrderStatus::COMPLETE);
+    phone.WaitUntil([] { return FindByCode(Root().restaurants, small::Nuri)->reward(*Root().user) == 300; },
+                    "the stars of the delivery");
+}
+
+TEST(Checkout, StarsPayForTheTotalAsItIsShown) {
+    AppPhone phone({.screen = {500, 900}});
+    phone.PutStars(phone.SignIn(), small::Nuri, 212);
+    ReachNurisReceipt(phone, {"Su Böreği", "Peynirli Pide", "Şalgam"}, "212,00");
+    Pay(phone, "Yıldız");
+    phone.ScrollTo("212 YILDIZ HARCAYACAKSINIZ");
+    phone.Screenshot("receipt_stars_spent");
+
+    const QString code = Root().basket->code;
+    SendOrder(phone);
+    EXPECT_EQ(OrderAtBackend(phone, code, small::Nuri).paymentMethod, PayByStars);
+    phone.WaitUntil([] { return Root().user->rewardsSpent == 212; }, "the stars to be spent");
+    phone.Tap(code);
+    phone.ScrollTo("212 YILDIZ HARCADINIZ");
+    phone.Screenshot("order_stars_spent");
+}
+
 TEST(Checkout, AFailedOrderKeepsTheBasketAndCanBeSentAgain) {
     AppPhone phone;
     phone.SignIn();

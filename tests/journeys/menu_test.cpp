@@ -47,7 +47,8 @@ TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
     }
     // The poster and the divider have no text; the unlisted, the hidden and the sold-out food have no entry.
     EXPECT_EQ(names, (QStringList{"Ayran", "Kuşbaşılı Pide\nOdun ateşinde", "<i>Lahmacun\nYeşillik ve limon ile",
-                                  "Karışık Pizza", "-", "Yanına", "-", "Fırın Sütlaç\nToprak kapta"}));
+                                  "Karışık Pizza", "-", "Yanına", "-", "Fırın Sütlaç\nToprak kapta", "Su Böreği",
+                                  "Peynirli Pide", "Şalgam", "Fırın Kebabı"}));
 
     phone.Drag(phone.Locate("Min. sipariş"), {-550, 0});
     EXPECT_THAT(phone.VisibleTexts(), IsSupersetOf<QString>({"50 YILDIZ", "Her 50₺'ye"}));

@@ -1,5 +1,6 @@
 #include "app_support/basket_steps.h"
 #include "app_support/menu_steps.h"
+#include "local_backend/paths.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
 TEST_F(OrderSheet, ANewOrderIsCancelledOnlyWhenTheBackendAgrees) {
     Place(PayByStars);
     phone.Screenshot("order_new");
-    EXPECT_EQ(PrintedLines(phone), QStringList({"ADANA DÜRÜM 185,00", "YAYIK AYRANI 32,50"}));
+    EXPECT_EQ(PrintedLines(phone), QStringList({"ADANA DÜRÜM 185,00", "> ACISIZ 0.00", "YAYIK AYRANI 32,50"}));
     EXPECT_TRUE(phone.Sees("218 YILDIZ HARCADINIZ"));
     for (const QString& absent : QStringList{Complain, "TAHMİNİ", "Note", "Stamp"})
         EXPECT_FALSE(phone.Sees(absent)) << absent.toStdString();
@@ -211,7 +212,19 @@ TEST_F(OrderSheet, APreviousOrderIsRepeatedInPlaceOfTheBasket) {
 
 TEST_F(OrderSheet, OfTwoCurrentOrdersTheSecondIsFollowedWhenTheFirstIsOver) {
     Place();
-    const QString second = phone.PlaceOrder(small::Nuri, {small::Pide});
+    // Our backend takes one order at a time; another may have let an older one through.
+    const QString second = "OLDER0001";
+    codec::Json order = phone.backend->Document(local_backend::OrderPath(small::Kozbasi, code)).value();
+    order["code"] = second;
+    order["dateTime"] = order["dateTime"].get<double>() - 60'000;
+    phone.backend->PutDocument(local_backend::OrderPath(small::Kozbasi, second), order);
+    const QString summaries = local_backend::SummariesPath(order["userCode"], order["address"]["code"]);
+    codec::Json listed = phone.backend->Document(summaries).value();
+    listed[second.toStdString()] =
+        codec::Pick(order, {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"});
+    phone.backend->PutDocument(summaries, listed);
+    phone.Restart();
+    Open();
     Act("BUTTON_CANCEL", "Evet");
     Dismiss("CANCELLED_BY_USER");
     phone.backend->MoveOrder(second, Kitchen::TRANSFERRING);

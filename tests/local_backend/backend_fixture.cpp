@@ -11,8 +11,12 @@ using codec::MemberText;
 namespace {
 
 constexpr auto Restaurant = R"({
-  "name": "Pideci", "landline": "02320000000", "isBusy": true,
+  "name": "Pideci", "landline": "02320000000", "isBusy": true, "averageOrder": 100.0,
+  "opensAt": ["05:00", "05:00", "05:00", "05:00", "05:00", "05:00", "05:00"],
+  "closesAt": ["04:59", "04:59", "04:59", "04:59", "04:59", "04:59", "04:59"],
+  "onOffDays": [true, true, true, true, true, true, true],
   "usesReward": true, "rewardCoefficient": 25.0, "rewardPayment": 7.9,
+  "menuItems": [ { "code": "m1", "foodCode": "pide" }, { "code": "m2", "foodCode": "soup" } ],
   "foods": [
     { "code": "pide", "name": "Pide", "price": 37.4, "time": 20.0, "includedIngredientCodes": ["onion"],
       "extraIngredientCodes": ["egg", "cheese"], "comboCodes": ["ayran"], "customGroupCodes": ["sauces"] },

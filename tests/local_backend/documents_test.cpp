@@ -68,6 +68,37 @@ TEST_F(DocumentsTest, NobodyCanGiveThemselvesAnything) {
     EXPECT_EQ(Stored(own), Json({{"orderCount", 1}})) << "a refused batch left its first write behind";
 }
 
+TEST_F(DocumentsTest, NumbersThatTheAppCannotWriteAreRefusedAndAStoredOneHarmsNoNeighbour) {
+    const User user = Customer("ayse@ornek.com", "5321234567");
+    const QString scores = "partners/" + Partner + "/secret/scores";
+    const QString own = "users/" + user.id;
+    const auto rating = [&](const Json& taste, const Json& portion) {
+        const Json fields = {{"tasteScore", {{"doubleValue", taste}}}, {"portionScore", {{"doubleValue", portion}}}};
+        return Json{{"update", {{"name", Name(scores)}, {"fields", {{user.id, {{"mapValue", {{"fields", fields}}}}}}}}},
+                    {"updateMask", {{"fieldPaths", {'`' + user.id + '`'}}}}};
+    };
+    const auto average = [&](const Json& value) {
+        return Json{{"update", {{"name", Name(own)}, {"fields", {{"tasteScore", {{"doubleValue", value}}}}}}},
+                    {"updateMask", {{"fieldPaths", {"tasteScore"}}}}};
+    };
+    const Json poisoned = std::nan("");
+    backend->PutDocument(scores, {{"neighbour", {{"tasteScore", poisoned}, {"portionScore", 8.0}}}});
+    const Json before = Stored(scores);
+    const struct {
+        Json write;
+        int status;
+    } attacks[] = {{rating("NaN", 8.0), 400}, {rating(8.0, "Infinity"), 400}, {rating(1e308, 8.0), 403},
+                   {rating(11.0, 8.0), 403},  {rating(3.0, 8.0), 403},        {rating(0.0, 8.0), 403},
+                   {rating(-2.0, 8.0), 403},  {average("-Infinity"), 400}};
+    for (const auto& attack : attacks) {
+        EXPECT_EQ(Commit(user, {attack.write}).status, attack.status) << attack.write;
+        EXPECT_EQ(Stored(scores).dump(), before.dump());
+        EXPECT_EQ(Stored(own), nullptr);
+    }
+    EXPECT_EQ(Commit(user, {rating(2.0, 10.0)}).status, 200) << "the neighbour's NaN held up the rating";
+    EXPECT_EQ(Stored(scores)[qPrintable(user.id)], Json({{"tasteScore", 2.0}, {"portionScore", 10.0}}));
+}
+
 TEST_F(DocumentsTest, MergesChangeOnlyTheirLeaves) {
     const User user = Customer("ayse@ornek.com", "5321234567");
     const QString own = "users/" + user.id;

@@ -46,6 +46,8 @@ TEST_F(OrdersTest, AnOrderIsTakenFromTheMenuAndNotOnTrust) {
                                                        {"orderStatus", 0},
                                                        {"cancellationReason", ""}}));
 
+    EXPECT_EQ(Place(user, OrderOf("B")), "ORDER_IN_PROGRESS");
+    clock.Advance(90);
     ASSERT_EQ(Place(user, OrderOf("B")), "SUCCESS");
     EXPECT_EQ(Place(user, OrderOf("B")), "CODE_TAKEN");
     EXPECT_EQ(Order("B")["number"], 2);
@@ -84,6 +86,85 @@ TEST_F(OrdersTest, ARefusedOrderLeavesNothingBehind) {
     backend->PutDocument(Own("/secret/data"), {{"inviterRestaurantCode", Partner}});
     EXPECT_EQ(Place(user, OrderOf("A")), "NOT_VERIFIED");
     EXPECT_EQ(backend->DocumentPaths("partners"), QStringList());
+}
+
+TEST_F(OrdersTest, AnOrderThatTheAppWouldNotSendIsRefused) {
+    const Json restaurant = Stored(PartnerPath);
+    const auto changed = [&](const char* list, const Json& rules) {
+        Json entries = restaurant[list];
+        entries[0].update(rules);
+        return Json{{list, entries}};
+    };
+    const auto week = [](const Json& day) { return Json::array({day, day, day, day, day, day, day}); };
+    const struct {
+        const char* attack;
+        Json restaurant; ///< laid over the restaurant
+        const char* pointer;
+        Json value;
+        QString result;
+    } attacks[] = {
+        {"above the most", {{"averageOrder", 8.0}}, nullptr, nullptr, "OVER_PRICE"},
+        {"below the least", {{"averageOrder", 200.0}}, nullptr, nullptr, "INSUFFICIENT_PRICE"},
+        {"on a day off", {{"onOffDays", week(false)}}, nullptr, nullptr, "CLOSED"},
+        {"before the opening", {{"opensAt", week("13:00")}}, nullptr, nullptr, "CLOSED"},
+        {"two of one choice", changed("customGroups", {{"type", 1}}), nullptr, nullptr, "WRONG_CHOICES"},
+        {"a forced choice left out", changed("customGroups", {{"type", 1}, {"isForced", true}}),
+         "/orderItems/0/customs", Json::array(), "WRONG_CHOICES"},
+        {"an extra twice", Json::object(), "/orderItems/0/addedIngredients/1/code", "egg", "WRONG_CHOICES"},
+        {"a choice twice", Json::object(), "/orderItems/0/customs/1/primaryCode", "hot", "WRONG_CHOICES"},
+        {"a fixed ingredient removed", changed("ingredients", {{"isRemovable", false}}), nullptr, nullptr,
+         "NOT_ON_MENU"},
+        {"a food that the menu hides", changed("menuItems", {{"isHidden", true}}), nullptr, nullptr, "NOT_ON_MENU"},
+    };
+    const QStringList paths = backend->DocumentPaths("users");
+    std::map<QString, Json> before;
+    for (const QString& path : paths)
+        before[path] = Stored(path);
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.attack);
+        Json changed = restaurant;
+        changed.merge_patch(attack.restaurant);
+        backend->PutDocument(PartnerPath, changed);
+        Json order = OrderOf("A");
+        if (attack.pointer)
+            order[Json::json_pointer(attack.pointer)] = attack.value;
+        EXPECT_EQ(Place(user, order), attack.result);
+        EXPECT_EQ(backend->DocumentPaths("partners"), QStringList());
+        EXPECT_EQ(backend->DocumentPaths("users"), paths);
+        for (const QString& path : paths)
+            EXPECT_EQ(Stored(path), before[path]) << path.toStdString();
+    }
+}
+
+TEST_F(OrdersTest, StarsAreWorkedOutOnThePriceAsShown) {
+    // 16,80 + 266,40 + 16,80 adds up to a hair below 300, and 33,40 + 161,80 + 16,80 to a hair above 212.
+    Json restaurant = Stored(PartnerPath);
+    restaurant.update(Json::parse(R"({"averageOrder": 600.0, "rewardCoefficient": 50.0, "rewardPayment": 50.0,
+      "foods": [{ "code": "borek", "price": 33.4 }, { "code": "tost", "price": 161.8 },
+                { "code": "salgam", "price": 16.8 }, { "code": "kebap", "price": 266.4 }],
+      "menuItems": [{ "foodCode": "borek" }, { "foodCode": "tost" }, { "foodCode": "salgam" }, { "foodCode": "kebap" }]
+    })"));
+    backend->PutDocument(PartnerPath, restaurant);
+    const auto order = [](const QString& code, const QStringList& foods, int paymentMethod) {
+        Json order = OrderOf(code, paymentMethod);
+        order["orderItems"] = Json::array();
+        for (const QString& food : foods)
+            order["orderItems"].push_back({{"code", food}, {"food", {{"code", food}}}});
+        return order;
+    };
+
+    ASSERT_EQ(Place(user, order("A", {"salgam", "kebap", "salgam"}, 0), 16.8F + 266.4F + 16.8F), "SUCCESS")
+        << "300,00 is not below the least of 300";
+    EXPECT_EQ(Order("A")["reward"], 300);
+    clock.Advance(90);
+    EXPECT_EQ(Stars(), 300);
+
+    restaurant["averageOrder"] = 400.0;
+    backend->PutDocument(PartnerPath, restaurant);
+    backend->PutDocument(Own("/rewards/izmir"), {{Partner, 212}});
+    EXPECT_EQ(Place(user, order("B", {"borek", "tost", "salgam"}, WithStars), 33.4F + 161.8F + 16.8F), "SUCCESS");
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(Stored(Own())["rewardsSpent"], 212);
 }
 
 TEST_F(OrdersTest, TheKitchenTakesAnOrderThroughItsStatusesAndGrantsStarsOnce) {

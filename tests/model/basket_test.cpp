@@ -1,5 +1,7 @@
 #include "model/basket.h"
 #include "model/codes.h"
+#include "model/money.h"
+#include "model/text.h"
 #include "model/user.h"
 #include "platform/settings.h"
 #include "support/printers.h"
@@ -79,6 +81,34 @@ TEST_F(BasketTest, EarnsStarsForEachWholeStep) {
         restaurant.rewardCoefficient = step;
         EXPECT_EQ(basket.reward(restaurant), stars) << price << ' ' << step;
         EXPECT_EQ(basket.nextReward(restaurant), missing) << price << ' ' << step;
+    }
+}
+
+TEST_F(BasketTest, WorksOutItsStarsOnTheTotalAsItIsShown) {
+    restaurant.rewardPayment = 50;
+    const struct {
+        QList<float> prices;
+        QString shown;
+        int spent;
+        int earned;
+        int missing;
+    } cases[] = {{{33.4F, 161.8F, 16.8F}, "212,00", 212, 200, 38},
+                 {{16.8F, 266.4F, 16.8F}, "300,00", 300, 300, 50},
+                 {{10.2F}, "10,20", 11, 0, 40},
+                 {{149.99F}, "149,99", 150, 100, 1},
+                 {{0.004F}, "0,00", 0, 0, 50}};
+    for (const auto& [prices, shown, spent, earned, missing] : cases) {
+        restaurant.foods.clear();
+        basket.basketItems.clear();
+        for (const float price : prices) {
+            restaurant.foods << Food{.code = QString::number(restaurant.foods.size()), .price = price};
+            basket.basketItems << BasketItem(restaurant.foods.last().code, {}, {}, {}, {});
+        }
+        const float total = basket.price(restaurant);
+        EXPECT_EQ(FormatPrice(total), shown);
+        EXPECT_EQ(StarsToPay(total), spent) << shown.toStdString();
+        EXPECT_EQ(basket.reward(restaurant), earned) << shown.toStdString();
+        EXPECT_EQ(basket.nextReward(restaurant), missing) << shown.toStdString();
     }
 }
 

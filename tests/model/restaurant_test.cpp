@@ -2,40 +2,22 @@
 #include "model/ranking.h"
 #include "model/restaurant.h"
 #include "model/user.h"
+#include "support/opening_hours.h"
 #include "support/printers.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int Friday = 4;
-constexpr int Saturday = 5;
-constexpr int Sunday = 6;
+using namespace opening_hours;
 
-/// A local time in the week of Monday 8 June 2026.
-double At(int weekday, const char* time) {
-    return static_cast<double>(QDateTime(QDate(2026, 6, 8 + weekday), QTime::fromString(time)).toMSecsSinceEpoch());
-}
-
-/// From 09:00 to 22:00, but on Fridays and Sundays from 18:00 to 02:00.
 Restaurant WithHours() {
-    Restaurant restaurant{.code = "R",
-                          .opensAt = QStringList(7, "09:00"),
-                          .closesAt = QStringList(7, "22:00"),
-                          .onOffDays = QList<bool>(7, true)};
-    restaurant.opensAt[Friday] = restaurant.opensAt[Sunday] = "18:00";
-    restaurant.closesAt[Friday] = restaurant.closesAt[Sunday] = "02:00";
-    return restaurant;
+    const Week week = Usual();
+    return {.code = "R", .opensAt = week.opensAt, .closesAt = week.closesAt, .onOffDays = week.onOffDays};
 }
 
 TEST(OpeningHours, ExcludeBothEndsAndRunPastMidnight) {
-    const std::tuple<int, const char*, bool> cases[] = {
-        {1, "09:00:00", false},        {1, "09:00:01", true},        {1, "21:59:59", true},
-        {1, "22:00:00", false},        {Friday, "01:30:00", false},  {Friday, "23:59:59", true},
-        {Saturday, "00:00:00", true},  {Saturday, "01:59:59", true}, {Saturday, "02:00:00", false},
-        {Saturday, "08:00:00", false}, {Saturday, "12:00:00", true}, {0, "01:30:00", true}};
-    for (const auto& [weekday, time, isOpen] : cases)
+    for (const auto& [weekday, time, isOpen] : Moments)
         EXPECT_EQ(WithHours().isOpen_Real(At(weekday, time)), isOpen) << weekday << ' ' << time;
 }
 
@@ -48,10 +30,10 @@ TEST(OpeningHours, TheCalendarDayDecidesAboutLastNightsWindow) {
 }
 
 TEST(OpeningHours, AreClosedWhenMalformedOrEmpty) {
-    for (const char* closesAt : {"09:00", "", "2200", "25:00", "22:60", "ten"}) {
+    for (const QString& closesAt : Unreadable) {
         Restaurant restaurant = WithHours();
         restaurant.closesAt.fill(closesAt);
-        EXPECT_FALSE(restaurant.isOpen_Real(At(1, "12:00:00"))) << closesAt;
+        EXPECT_FALSE(restaurant.isOpen_Real(At(1, "12:00:00"))) << closesAt.toStdString();
     }
     EXPECT_FALSE(Restaurant().isOpen_Real(At(1, "12:00:00")));
 }

@@ -59,7 +59,11 @@ constexpr auto Restaurants = R"([
       { "type": 6, "name": "Fırın Sütlaç", "about": "Toprak kapta", "price": 80 },
       { "type": 4, "name": "Aşure", "price": 90 },
       { "type": 2, "name": "Ramazan Pidesi", "price": 25, "hidden": true },
-      { "type": 2, "name": "Simit", "price": 15, "soldOut": true } ] },
+      { "type": 2, "name": "Simit", "price": 15, "soldOut": true },
+      { "type": 2, "name": "Su Böreği", "price": 33.4 },
+      { "type": 2, "name": "Peynirli Pide", "price": 161.8, "minutes": 15 },
+      { "type": 2, "name": "Şalgam", "price": 16.8 },
+      { "type": 2, "name": "Fırın Kebabı", "price": 266.4, "minutes": 30 } ] },
 
   { "id": "tencere", "name": "Tencere Ev Yemekleri", "initials": "TE", "tags": ["Ev Yemeği", "Çorba"],
     "serves": ["caferaga", "bebek"], "busy": true, "noGap": true,

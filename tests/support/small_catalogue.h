@@ -23,7 +23,9 @@ inline const QString Levent = "levent";     ///< In Beşiktaş, with the closed 
 inline const QString Kizilay = "kizilay";   ///< In Çankaya, with Fırıncı Nuri's other branch.
 
 inline const QString Kozbasi = "kozbasiIstanbul0000000000000"; ///< 150₺ to 3000₺; 30 stars for every 100₺.
-inline const QString Nuri = "nuriIstanbul0000000000000000";    ///< 100₺ to 2000₺; 50 stars for every 50₺.
+/// 100₺ to 2000₺; 50 stars for every 50₺. Its last four foods cost 33,40₺, 161,80₺, 16,80₺ and 266,40₺, so that
+/// 33,40 + 161,80 + 16,80 adds up to a hair above 212 in floats, and 16,80 + 266,40 + 16,80 to a hair below 300.
+inline const QString Nuri = "nuriIstanbul0000000000000000";
 inline const QString Tencere = "tencereIstanbul0000000000000"; ///< 120₺ to 2400₺; busy, and gives no stars.
 inline const QString Kemal = "kemalIstanbul000000000000000";   ///< Closed.
 inline const QString NuriAnkara = "nuriAnkara000000000000000000";

@@ -1,5 +1,6 @@
 #include "screens/basket/receipt.h"
 
+#include "model/money.h"
 #include "screens/basket/basket_order_food_controller.h"
 #include "widgets/widgets.h"
 
@@ -101,7 +102,7 @@ void Receipt::Print(const Order& order, const QString& linePath, const QStringLi
 
 void Receipt::PrintStars(const Order& order, const QString& spentCode, const QString& earnedCode) {
     const bool isSpent = order.paymentMethod == PayByStars;
-    const QString count = isSpent ? QString::number(std::ceil(order.price()), 'f', 0) : QString::number(order.reward);
+    const QString count = QString::number(isSpent ? StarsToPay(order.price()) : order.reward);
     reward->text = count + " " + AppStrings::Get(isSpent ? spentCode : earnedCode);
     reward->object().SetActive(isSpent || order.reward > 0);
 }
