@@ -1,22 +1,21 @@
 #include "local_backend/server.h"
 
+#include "codec/whole_file.h"
 #include "local_backend/failure.h"
 #include "local_backend/listener.h"
 #include "local_backend/qr_picture.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 
 namespace local_backend {
 namespace {
 
 void WriteSettingsFile(const QString& folder, const codec::Json& content) {
-    QSaveFile file(QDir(folder).filePath("backend.json"));
+    const QString path = QDir(folder).filePath("backend.json");
     const QByteArray text = codec::WriteJson(content, codec::JsonStyle::Pretty) + '\n';
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(text) != text.size() || !file.commit())
-        throw Error("Cannot write " + file.fileName() + ": " + file.errorString());
+    if (const std::error_code failure = codec::ReplaceWholeFile(path, text, {.isPrivate = true}))
+        throw Error("Cannot write " + path + ": " + QString::fromStdString(failure.message()));
 }
 
 } // namespace
