@@ -68,10 +68,11 @@ void Monkey::_FillForm(const QString& screen) {
     if (screen == "registration" || screen == "sign-in") {
         _FillAccount(screen == "registration");
     } else if (screen == "phone") {
-        _hands.Fill("Cep telefonu", _Usually(QString::number(5'300'000'000 + _dice.Below(100'000'000))));
+        _number = QString::number(5'300'000'000 + _dice.Below(100'000'000));
+        _hands.Fill("Cep telefonu", _Usually(_number));
         _Send("Kod gönder");
     } else if (screen == "verification") {
-        _hands.Fill("Code", _dice.Chance(0.8) ? _phone.backend.lastSmsCode() : "123456");
+        _hands.Fill("Code", _dice.Chance(0.8) ? _phone.backend.SmsCodeFor(_number) : "123456");
         _Send("Doğrula");
     } else if (screen == "first-address" || screen == "more-address") {
         _FillAddress();
@@ -84,6 +85,8 @@ void Monkey::_FillForm(const QString& screen) {
         _hands.Tap("Gönder");
     } else if (screen == "search") {
         _hands.Fill("SearchField", _Usually(_dice.Pick({"dürüm", "nuri", "ev", "suşi"})));
+    } else if (screen == "food") {
+        _ChooseOptions();
     } else if (screen == "rating") {
         for (const QString scale : {"Taste %1", "Portion %1"}) {
             _hands.Tap(scale.arg(_dice.Pick({2, 4, 6, 8, 10})));
@@ -93,6 +96,22 @@ void Monkey::_FillForm(const QString& screen) {
     } else {
         _ShowCode();
     }
+}
+
+/// Often as much as the menu allows, for such lines are the ones that reach the limits of the backend's rules.
+void Monkey::_ChooseOptions() {
+    QStringList wanted;
+    if (_dice.Chance(0.6))
+        wanted << _dice.Pick({"Patates + ayran", "Patates + şalgam"});
+    if (_dice.Chance(0.6))
+        wanted << _dice.Pick({"Bir buçuk", "Duble"}) << "Ezme" << "Haydari";
+    if (_dice.Chance(0.3))
+        wanted << _dice.Pick({"Acılı", "Kaşar", "Közde biber"});
+    for (const QString& label : wanted)
+        if (_hands.Reveal(label))
+            _hands.Tap(label);
+    if (!_hands.Tap("Sepete ekle"))
+        _hands.Tap("Güncelle");
 }
 
 void Monkey::_FillAccount(bool isRegistering) {

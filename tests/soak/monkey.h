@@ -23,6 +23,7 @@ private:
     void _FillForm(const QString& screen);
     void _FillAccount(bool isRegistering);
     void _FillAddress();
+    void _ChooseOptions();
     void _ShowCode();
     void _Send(const QString& button);
     QString _Usually(const QString& text);
@@ -34,6 +35,7 @@ private:
     Dice& _dice;
     Hands _hands;
     Customer _customer;
+    QString _number; ///< the mobile number that it last gave
 };
 
 } // namespace soak

@@ -35,6 +35,8 @@ public:
     bool isBlank() const;
     /// The places where this label can be tapped.
     std::vector<engine::Vector2> PlacesOf(const QString& label) const;
+    /// Whether something bears the label, on screen or scrolled out of sight.
+    bool Holds(const QString& label) const;
     /// Everything on screen that takes presses, whether or not it is covered.
     std::vector<const Sighting*> buttons() const;
 

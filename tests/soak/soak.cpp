@@ -64,6 +64,7 @@ QString Soak::Report() {
                         "calls: " + calls.join(", "),
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
+                        "done: " + _reach.Report(), _neighbour.Report(),
                         QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
@@ -106,6 +107,8 @@ void Soak::_Spell(double end) {
         _monkey.Act();
         if (_dice.Chance(0.015))
             _world.Stir();
+        if (_dice.Chance(0.04))
+            _neighbour.Visit();
         // A restart must not hide a wait that would never have ended.
         if (_inspector.busySeconds() < 3 &&
             _dice.Chance(_now() - _lastWrite < 0.5 ? 30 * restartChance : restartChance))
@@ -133,7 +136,7 @@ Mishap Soak::_OnRequest(const SentRequest& request) {
         _lastWrite = _now();
     _mishaps += mishap.has_value();
     _hasExcuse |= mishap.has_value();
-    return _audit.Watch(request, mishap);
+    return _reach.Watch(request, _audit.Watch(request, mishap));
 }
 
 void Soak::_BetweenFrames() {
@@ -144,6 +147,7 @@ void Soak::_BetweenFrames() {
     diary::Pulse();
     _inspector.Check();
     _audit.Check();
+    _prices.Check();
     // A few frames in a row, so that some are painted only where they differ.
     if (_dice.Chance(0.1))
         _framesToPaint = 3;

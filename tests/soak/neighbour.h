@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app_support/app_phone.h"
+#include "soak/dice.h"
+#include "soak/wire.h"
+
+#include <map>
+
+namespace soak {
+
+/// A stranger on the same backend, with an account of their own: anonymous at first, then registered, verified and
+/// invited. Between the app's steps they send the backend's handler one attack at a time, as any HTTP client could.
+/// The phone fails when an attack succeeds, when it changes the app's user's data, or when it keeps that user out.
+class Neighbour {
+public:
+    Neighbour(AppPhone& phone, Dice& dice);
+
+    /// The names of the attacks to choose among; all of them at first.
+    QStringList attacks;
+
+    /// One attack, or a step towards an account that can make more.
+    void Visit();
+    /// How often each attack was made.
+    QString Report() const;
+
+private:
+    struct Attack {
+        int weight;
+        const char* name;
+        void (Neighbour::*play)();
+    };
+    using Snapshot = std::map<QString, codec::Json>;
+    static const Attack Attacks[];
+
+    void _MoveIn();
+    void _Register();
+    void _Renew();
+
+    void _ForgeToken();
+    void _SignWithoutKey();
+    void _UseExpiredToken();
+    void _ReadUsersData();
+    void _WriteUsersData();
+    void _WriteBackendsFields();
+    void _PoisonScore();
+    void _OrderWhatIsRefused();
+    void _RedeemAgain();
+    void _FloodSignIn();
+    void _ActOnUsersOrder();
+    void _FloodNumber();
+
+    wire::Reply _Send(const wire::Request& request) { return _phone.backend.handle(request); }
+    QString _Call(const QString& function, const codec::Json& arguments, const QString& token = {});
+    /// Fails the phone when `isDone`.
+    void _Refused(bool isDone, const QString& what) const;
+    /// The paths of the user's own documents, their orders among them.
+    QStringList _UsersPaths();
+    Snapshot _UsersData();
+    /// Whether the account service lets them in with this password.
+    bool _SignsIn(const QString& email, const QString& password);
+    void _Note(const QString& step) const;
+
+    AppPhone& _phone;
+    Dice& _dice;
+    cloud::BackendSettings _settings = _phone.backend.settings();
+    QString _id;
+    QString _token;
+    QString _refreshToken;
+    QString _expiredToken;
+    bool _isRegistered = false;
+    int _visits = 0;
+    QString _user; ///< the app's, while the attack lasts
+    std::map<QString, int> _made;
+    std::vector<double> _codesSent; ///< to the one number flooded, when
+};
+
+} // namespace soak
