@@ -38,6 +38,7 @@ void Reach::_Hear(const SentRequest& request, const platform::HttpResponse& resp
     if (!request.summary.startsWith("call ") || wire::ResultOf(_phone.backend.settings(), response.body) != "SUCCESS")
         return;
     const QString function = request.summary.section(' ', 1);
+
     if (function == "orderStatus") {
         const auto status =
             codec::FromJson<int>(codec::Member(codec::ParseJson(request.arguments).value_or(nullptr), "orderStatus"));

@@ -146,8 +146,9 @@ void Soak::_BetweenFrames() {
     _nextCheck = _now() + SecondsBetweenChecks;
     diary::Pulse();
     _inspector.Check();
-    _audit.Check();
+    // Its own price first, which owes nothing to the backend's.
     _prices.Check();
+    _audit.Check();
     // A few frames in a row, so that some are painted only where they differ.
     if (_dice.Chance(0.1))
         _framesToPaint = 3;
