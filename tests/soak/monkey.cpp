@@ -55,9 +55,10 @@ void Monkey::_Pursue(const Screen& screen) {
         return _hands.Scroll();
     // Seldom cancelled at once, an order lives to be completed.
     const Order* current = ViewControllerExtension::Instance && Root().user ? Root().user->currentOrder() : nullptr;
-    if (screen.name == "order" && current && current->orderStatus == OrderStatus::COMMUNICATING && _dice.Chance(0.8))
+    const bool isJustSent = current && current->orderStatus == OrderStatus::COMMUNICATING;
+    if (screen.name == "order" && isJustSent && _HasDone("cancelled") && _dice.Chance(0.8))
         return _phone.Wait(_dice.Between(2, 10));
-    for (std::vector<Wish> wishes = screen.wishes; !wishes.empty();) {
+    for (std::vector<Wish> wishes = _Eager(screen.wishes); !wishes.empty();) {
         const QString label = _dice.Weighted(wishes).label;
         if (label == FillForm)
             return _FillForm(screen.name);
@@ -68,6 +69,30 @@ void Monkey::_Pursue(const Screen& screen) {
         std::erase_if(wishes, [&](const Wish& wish) { return wish.label == label; });
     }
     _hands.Scroll();
+}
+
+/// What leads to something not yet done weighs more.
+std::vector<Wish> Monkey::_Eager(std::vector<Wish> wishes) const {
+    static const QHash<QString, QStringList> Leads{
+        {"Yıldız", {"stars"}},
+        {"Hesap", {"deleted"}},
+        {"Hesabımı sil", {"deleted"}},
+        {"Comments", {"commented"}},
+        {"Yorum yaz", {"commented"}},
+        {"Siparişler", {"complained", "completed"}},
+        {"Şikâyet et", {"complained"}},
+        {"Current", {"completed", "cancelled"}},
+        {"Action", {"completed", "cancelled"}},
+        {FillForm, {"combo", "groups"}},
+    };
+    for (Wish& wish : wishes)
+        if (std::ranges::any_of(Leads.value(wish.label), [this](const QString& deed) { return !_HasDone(deed); }))
+            wish.weight *= 4;
+    return wishes;
+}
+
+bool Monkey::_HasDone(const QString& deed) const {
+    return !hasDone || hasDone(deed);
 }
 
 void Monkey::_FillForm(const QString& screen) {

@@ -55,25 +55,30 @@ Json Line(const QString& food, const std::vector<Choice>& choices, const QString
             {"customs", customs}};
 }
 
+const Json& Find(const Json& list, const QString& code) {
+    static const Json None;
+    for (const Json& entry : list)
+        if (MemberText(entry, "code") == code)
+            return entry;
+    return None;
+}
+
+float PriceOf(const Json& entry) {
+    const Json& price = codec::Member(entry, "price");
+    return price.is_number() ? price.get<float>() : 0;
+}
+
 /// What a client would charge for the lines by that menu, summed as the app sums it.
 float ClientPrice(const Json& restaurant, const Json& lines) {
-    const auto price = [&](const char* list, const QString& code) {
-        for (const Json& entry : codec::Member(restaurant, list))
-            if (MemberText(entry, "code") == code)
-                return entry.value("price", 0.0F);
-        return 0.0F;
-    };
+    using codec::Member;
     float total = 0;
     for (const Json& line : lines) {
-        float sum = price("foods", MemberText(line["food"], "code"));
-        for (const Json& added : line["addedIngredients"])
-            sum += price("ingredients", MemberText(added, "code"));
-        for (const Json& custom : line["customs"]) {
-            for (const Json& group : codec::Member(restaurant, "customGroups"))
-                if (MemberText(group, "code") == MemberText(custom, "secondaryCode"))
-                    for (const Json& element : codec::Member(group, "elements"))
-                        if (MemberText(element, "code") == MemberText(custom, "primaryCode"))
-                            sum += element.value("price", 0.0F);
+        float sum = PriceOf(Find(Member(restaurant, "foods"), MemberText(Member(line, "food"), "code")));
+        for (const Json& added : Member(line, "addedIngredients"))
+            sum += PriceOf(Find(Member(restaurant, "ingredients"), MemberText(added, "code")));
+        for (const Json& custom : Member(line, "customs")) {
+            const Json& group = Find(Member(restaurant, "customGroups"), MemberText(custom, "secondaryCode"));
+            sum += PriceOf(Find(Member(group, "elements"), MemberText(custom, "primaryCode")));
         }
         total += sum;
     }
@@ -139,19 +144,12 @@ QString Neighbour::Report() const {
 
 void Neighbour::_MoveIn() {
     _Note("neighbour: move in");
-    const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", Json::object())).body).value();
-    _id = MemberText(session, "localId");
-    _token = MemberText(session, "idToken");
-    _refreshToken = MemberText(session, "refreshToken");
+    _Use(_SignUp(Json::object()));
 }
 
 void Neighbour::_Register() {
     _Note("neighbour: register, verify and redeem");
-    const Json account = {{"email", Email}, {"password", codec::Password(Email, Password, _settings.emailSalt)}};
-    const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", account)).body).value();
-    _id = MemberText(session, "localId");
-    _token = MemberText(session, "idToken");
-    _refreshToken = MemberText(session, "refreshToken");
+    _Use(_SignUp({{"email", Email}, {"password", codec::Password(Email, Password, _settings.emailSalt)}}));
     const bool isVerified = _Call("startVerification", {{"phone", OwnNumber}}) == "SUCCESS" &&
                             _Call("finishVerification",
                                   {{"phone", OwnNumber}, {"code", _phone.backend.SmsCodeFor(OwnNumber)}}) == "SUCCESS";
@@ -341,13 +339,26 @@ bool Neighbour::_FloodNumber() {
     std::erase_if(_codesSent, [now](double sent) { return now - sent > DayMillis; });
     for (int account = 0; account < 3; ++account) {
         const QString email = QString("komsu%1@example.org").arg(_dice.Below(1 << 30));
-        const Json body = {{"email", email}, {"password", codec::Password(email, Password, _settings.emailSalt)}};
-        const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", body)).body).value();
+        const Json session =
+            _SignUp({{"email", email}, {"password", codec::Password(email, Password, _settings.emailSalt)}});
         if (_Call("startVerification", {{"phone", FloodedNumber}}, MemberText(session, "idToken")) == "SUCCESS")
             _codesSent.push_back(now);
     }
     _Refused(std::ssize(_codesSent) > CodesADay, QString("send more than %1 codes a day to one number").arg(CodesADay));
     return true;
+}
+
+Json Neighbour::_SignUp(const Json& body) {
+    const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", body)).body).value_or(nullptr);
+    if (MemberText(session, "idToken").isEmpty())
+        _phone.Fail("The neighbour cannot sign up.");
+    return session;
+}
+
+void Neighbour::_Use(const Json& session) {
+    _id = MemberText(session, "localId");
+    _token = MemberText(session, "idToken");
+    _refreshToken = MemberText(session, "refreshToken");
 }
 
 QString Neighbour::_Call(const QString& function, const Json& arguments, const QString& token) {

@@ -49,6 +49,9 @@ private:
     bool _ActOnUsersOrder();
     bool _FloodNumber();
 
+    codec::Json _SignUp(const codec::Json& body);
+    /// Acts as the account of this session from now on.
+    void _Use(const codec::Json& session);
     wire::Reply _Send(const wire::Request& request) { return _phone.backend.handle(request); }
     QString _Call(const QString& function, const codec::Json& arguments, const QString& token = {});
     /// Fails the phone when `isDone`.

@@ -22,6 +22,11 @@ Mishap Reach::Watch(const SentRequest& request, Mishap mishap) {
     return mishap;
 }
 
+bool Reach::HasDone(const QString& deed) const {
+    const int orders = deed == "combo" ? _prices.combos : deed == "groups" ? _prices.fullGroups : _prices.paidInStars;
+    return _done.contains(deed) || (QStringList{"combo", "groups", "stars"}.contains(deed) && orders > 0);
+}
+
 QString Reach::Report() const {
     QStringList done{QString("combo %1").arg(_prices.combos),
                      QString("groups at their limits %1").arg(_prices.fullGroups),

@@ -28,6 +28,7 @@ Soak::Soak(quint32 seed)
     if (seed % 2 == 0)
         _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
     _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
+    _monkey.hasDone = std::bind_front(&Reach::HasDone, &_reach);
     _phone.machine.clock.advanced = [this, deliver = _phone.machine.clock.advanced] {
         deliver();
         if (Scene::Exists())

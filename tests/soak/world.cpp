@@ -103,9 +103,9 @@ void World::Stir() {
             _phone.machine.clock.startMillis += _dice.Between(40, 90) * 60'000;
         return;
     }
-    if (_dice.Chance(0.6))
+    if (_dice.Chance(0.5))
         return _isKitchenHeld ? void() : _MoveOrder();
-    if (_dice.Chance(0.6))
+    if (_dice.Chance(0.5))
         return _AmendRestaurant();
     if (Firebase().isFullComplete()) {
         _Note("stars: change");
