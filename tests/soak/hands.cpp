@@ -38,6 +38,28 @@ void Hands::Scroll() {
     _Stroke(_phone.scene().canvas().rect.size() * 0.45f, {0, float(_dice.Between(-300, 600))}, 3 + _dice.Below(15));
 }
 
+bool Hands::Reveal(const QString& label) {
+    constexpr int Strokes = 6;
+    const Vector2 middle = _phone.scene().canvas().rect.size() * 0.5f;
+    for (int stroke = 0; stroke < Strokes; ++stroke) {
+        const Glance glance(_phone.scene());
+        if (!glance.PlacesOf(label).empty())
+            return true;
+        if (!glance.Holds(label))
+            return false;
+        _Note("scroll towards " + label);
+        _input().Press(middle);
+        for (int frame = 1; frame <= 8; ++frame) {
+            _phone.Step();
+            _input().Move(middle + Vector2{0, 25.0f * float(frame)});
+        }
+        _phone.Wait(0.3);
+        _input().Release(middle + Vector2{0, 200});
+        _phone.Wait(0.3);
+    }
+    return !Glance(_phone.scene()).PlacesOf(label).empty();
+}
+
 void Hands::Meddle() {
     struct Trick {
         int weight;

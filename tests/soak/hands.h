@@ -17,6 +17,8 @@ public:
     void PressBack();
     /// Drags or flicks the middle of the screen up or down.
     void Scroll();
+    /// Drags the middle of the screen up a little at a time until the label can be tapped. False when it cannot.
+    bool Reveal(const QString& label);
     /// One thing that no careful person would do.
     void Meddle();
     QString OddText();

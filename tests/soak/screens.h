@@ -4,6 +4,9 @@
 
 namespace soak {
 
+/// At the end of a label: any text that begins with the rest.
+inline const QChar Ellipsis = u'…';
+
 /// Something that a customer might well tap.
 struct Wish {
     int weight;
@@ -22,6 +25,8 @@ struct Screen {
 
 /// In a wish: filling in and sending the screen's form.
 inline const QString FillForm = "(form)";
+/// In a wish: watching the screen for a while.
+inline const QString Watch = "(watch)";
 
 const std::vector<Screen>& KnownScreens();
 
@@ -35,6 +40,8 @@ public:
     bool isBlank() const;
     /// The places where this label can be tapped.
     std::vector<engine::Vector2> PlacesOf(const QString& label) const;
+    /// Whether something bears the label, on screen or scrolled out of sight.
+    bool Holds(const QString& label) const;
     /// Everything on screen that takes presses, whether or not it is covered.
     std::vector<const Sighting*> buttons() const;
 

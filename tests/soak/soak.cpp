@@ -28,6 +28,7 @@ Soak::Soak(quint32 seed)
     if (seed % 2 == 0)
         _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
     _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
+    _monkey.hasDone = std::bind_front(&Reach::HasDone, &_reach);
     _phone.machine.clock.advanced = [this, deliver = _phone.machine.clock.advanced] {
         deliver();
         if (Scene::Exists())
@@ -64,6 +65,7 @@ QString Soak::Report() {
                         "calls: " + calls.join(", "),
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
+                        "done: " + _reach.Report(), _neighbour.Report(),
                         QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
@@ -106,6 +108,8 @@ void Soak::_Spell(double end) {
         _monkey.Act();
         if (_dice.Chance(0.015))
             _world.Stir();
+        if (_dice.Chance(0.04))
+            _neighbour.Visit();
         // A restart must not hide a wait that would never have ended.
         if (_inspector.busySeconds() < 3 &&
             _dice.Chance(_now() - _lastWrite < 0.5 ? 30 * restartChance : restartChance))
@@ -133,7 +137,7 @@ Mishap Soak::_OnRequest(const SentRequest& request) {
         _lastWrite = _now();
     _mishaps += mishap.has_value();
     _hasExcuse |= mishap.has_value();
-    return _audit.Watch(request, mishap);
+    return _reach.Watch(request, _audit.Watch(request, mishap));
 }
 
 void Soak::_BetweenFrames() {
@@ -143,6 +147,8 @@ void Soak::_BetweenFrames() {
     _nextCheck = _now() + SecondsBetweenChecks;
     diary::Pulse();
     _inspector.Check();
+    // Its own price first, which owes nothing to the backend's.
+    _prices.Check();
     _audit.Check();
     // A few frames in a row, so that some are painted only where they differ.
     if (_dice.Chance(0.1))

@@ -3,7 +3,10 @@
 #include "engine/paint/renderer.h"
 #include "soak/inspector.h"
 #include "soak/monkey.h"
+#include "soak/neighbour.h"
 #include "soak/order_audit.h"
+#include "soak/price_check.h"
+#include "soak/reach.h"
 
 namespace soak {
 
@@ -18,6 +21,7 @@ public:
     /// The screens reached, the requests made and the orders placed.
     QString Report();
     AppPhone& phone() { return _phone; }
+    Neighbour& neighbour() { return _neighbour; }
 
 private:
     void _Launch();
@@ -32,8 +36,11 @@ private:
     AppPhone _phone;
     Monkey _monkey{_phone, _dice};
     World _world{_phone, _dice};
+    Neighbour _neighbour{_phone, _dice};
     Inspector _inspector{_phone};
     OrderAudit _audit{_phone, _world};
+    PriceCheck _prices{_phone};
+    Reach _reach{_phone, _prices};
     engine::Renderer _renderer;
     QImage _surface;
 

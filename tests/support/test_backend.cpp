@@ -63,9 +63,12 @@ TestBackend::Predicate Matching(const QString& pattern) {
 } // namespace
 
 TestBackend::TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue)
-    : _machine(machine), _backend({.clock = [this] { return _machine.clock.epochMillis() + _millisAhead; },
-                                   .sendSms = [this](const QString&, const QString& code) { _lastSmsCode = code; },
-                                   .passwordRounds = 1}) {
+    : _machine(machine),
+      _backend(
+          {.clock = [this] { return _machine.clock.epochMillis() + _millisAhead; },
+           .sendSms = [this](const QString& phone, const QString& code) { _lastSmsCode = _smsCodes[phone] = code; },
+           .passwordRounds = 1}) {
+    handle = [this](const local_backend::Request& request) { return _backend.Handle(request); };
     _backend.LayIn(catalogue);
     machine.transport.server = std::bind_front(&TestBackend::_Receive, this);
     machine.clock.advanced = [this] { _RunDue(); };
@@ -119,10 +122,10 @@ Mishap TestBackend::_TakeMishap(const SentRequest& request) {
 
 HttpResponse TestBackend::_Handle(const HttpRequest& request) {
     const local_backend::Reply reply =
-        _backend.Handle({.method = request.method,
-                         .target = request.url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
-                         .headers = request.headers,
-                         .body = request.body});
+        handle({.method = request.method,
+                .target = request.url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
+                .headers = request.headers,
+                .body = request.body});
     return {.status = reply.status, .body = reply.body};
 }
 

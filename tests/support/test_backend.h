@@ -6,6 +6,8 @@
 #include "support/small_catalogue.h"
 #include "support/test_machine.h"
 
+#include <QHash>
+
 #include <functional>
 #include <limits>
 #include <map>
@@ -33,12 +35,16 @@ public:
 
     /// Decides on each request that no injected mishap befalls.
     std::function<Mishap(const SentRequest&)> weather;
+    /// Where every request that reaches the backend is handled. A test may wrap it, to watch or to plant a fault.
+    std::function<local_backend::Reply(const local_backend::Request&)> handle;
 
     /// The backend itself: its documents, files, accounts, invitations and kitchen.
     local_backend::Backend* operator->() { return &_backend; }
 
     cloud::BackendSettings settings() const;
     const QString& lastSmsCode() const { return _lastSmsCode; }
+    /// The last code sent to that number; empty for none.
+    QString SmsCodeFor(const QString& phone) const { return _smsCodes.value(phone); }
 
     /// How far the backend's wall clock is ahead of the machine's.
     void SetClockAhead(double millis) { _millisAhead = millis; }
@@ -70,6 +76,7 @@ private:
 
     TestMachine& _machine;
     QString _lastSmsCode;
+    QHash<QString, QString> _smsCodes;
     double _millisAhead = 0;
     local_backend::Backend _backend;
     std::vector<Rule> _rules;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app_support/app_phone.h"
+#include "soak/dice.h"
+#include "soak/wire.h"
+
+#include <map>
+
+namespace soak {
+
+/// A stranger on the same backend, with an account of their own: anonymous at first, then registered, verified and
+/// invited. Between the app's steps they send the backend's handler one attack at a time, as any HTTP client could.
+/// The phone fails when an attack succeeds, when it changes the app's user's data, or when it keeps that user out.
+class Neighbour {
+public:
+    Neighbour(AppPhone& phone, Dice& dice);
+
+    /// The names of the attacks to choose among; all of them at first.
+    QStringList attacks;
+
+    /// One attack, or a step towards an account that can make more.
+    void Visit();
+    /// How often each attack was made.
+    QString Report() const;
+
+private:
+    struct Attack {
+        int weight;
+        const char* name;
+        bool (Neighbour::*play)(); ///< false when it cannot be made now
+    };
+    using Snapshot = std::map<QString, codec::Json>;
+    static const Attack Attacks[];
+
+    void _MoveIn();
+    void _Register();
+    void _Renew();
+
+    bool _ForgeToken();
+    bool _SignWithoutKey();
+    bool _UseExpiredToken();
+    bool _ReadUsersData();
+    bool _WriteUsersData();
+    bool _WriteBackendsFields();
+    bool _PoisonScore();
+    bool _OrderWhatIsRefused();
+    bool _RedeemAgain();
+    bool _FloodSignIn();
+    bool _ActOnUsersOrder();
+    bool _FloodNumber();
+
+    codec::Json _SignUp(const codec::Json& body);
+    /// Acts as the account of this session from now on.
+    void _Use(const codec::Json& session);
+    wire::Reply _Send(const wire::Request& request) { return _phone.backend.handle(request); }
+    QString _Call(const QString& function, const codec::Json& arguments, const QString& token = {});
+    /// Fails the phone when `isDone`.
+    void _Refused(bool isDone, const QString& what) const;
+    /// The paths of the user's own documents, their orders among them.
+    QStringList _UsersPaths();
+    Snapshot _UsersData();
+    /// Whether the account service lets them in with this password.
+    bool _SignsIn(const QString& email, const QString& password);
+    void _Note(const QString& step) const;
+
+    AppPhone& _phone;
+    Dice& _dice;
+    cloud::BackendSettings _settings = _phone.backend.settings();
+    QString _id;
+    QString _token;
+    QString _refreshToken;
+    QString _expiredToken;
+    bool _isRegistered = false;
+    int _visits = 0;
+    QString _user; ///< the app's, while the attack lasts
+    std::map<QString, int> _made;
+    std::vector<double> _codesSent; ///< to the one number flooded, when
+};
+
+} // namespace soak
