@@ -11,7 +11,7 @@ namespace local_backend {
 namespace {
 
 QByteArray DownloadToken(const Context& context, const QString& path) {
-    return Signature("file " + path.toUtf8(), context.signingKey);
+    return Signature(path.toUtf8(), KeyFor("download token", context.signingKey));
 }
 
 Reply Metadata(const Context& context, const QString& path) {
