@@ -24,7 +24,7 @@ void RequireKey(const Context& context, const Request& request) {
 }
 
 void RequireEmail(const QString& email) {
-    static const QRegularExpression Shape(R"(\A[^@\s]+@[^@\s]+\z)");
+    static const QRegularExpression Shape(R"(\A[^@\s\p{Cc}\p{Cf}\p{Zl}\p{Zp}]+@[^@\s\p{Cc}\p{Cf}\p{Zl}\p{Zp}]+\z)");
     Require(email.size() <= MaxEmailLength && Shape.match(email).hasMatch(), Status::Malformed, "INVALID_EMAIL");
 }
 

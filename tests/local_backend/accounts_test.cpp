@@ -17,7 +17,8 @@ TEST_F(AccountsTest, SignInAndSignUpSayWhatIsWrong) {
                  {"signInWithPassword", "ayse@ornek.com", "secret passworD", "INVALID_PASSWORD"},
                  {"signInWithPassword", "", "", "INVALID_EMAIL"},
                  {"signUp", "AYSE@ornek.com", "another password", "EMAIL_EXISTS"},
-                 {"signUp", "ali@ornek.com", "short", "WEAK_PASSWORD"}};
+                 {"signUp", "ali@ornek.com", "short", "WEAK_PASSWORD"},
+                 {"signUp", "ali" + QString(QChar(0)) + "@ornek.com", "secret password", "INVALID_EMAIL"}};
     for (const auto& [action, email, password, message] : cases) {
         const Reply reply = Accounts(action, {{"email", email}, {"password", password}});
         EXPECT_EQ(reply.status, 400);
