@@ -14,7 +14,8 @@ namespace {
 
 constexpr auto Host = "127.0.0.1";
 /// They answer requests that have arrived whole, so they wait for no client; only for the backend.
-constexpr int Workers = 16;
+constexpr int QuickWorkers = 16;
+constexpr int SlowWorkers = 8;
 /// The library's threads only hand each new connection to the reception.
 constexpr size_t AcceptingThreads = 2;
 
@@ -49,6 +50,12 @@ private:
     Link& _link;
     size_t _next = 0;
 };
+
+/// Whether the request signs up or in, decoded as the backend will decode it.
+bool StretchesPassword(const QByteArray& request) {
+    const QByteArray line = QByteArray::fromPercentEncoding(request.left(request.indexOf('\n')));
+    return line.contains("/accounts:signUp") || line.contains("/accounts:signInWithPassword");
+}
 
 /// Sends every request to the one handler, which reads the target itself, and turns compression and ranges off:
 /// on loopback they only cost time, and a compressed body could grow past any limit.
@@ -89,11 +96,12 @@ void ReuseAddress(socket_t socket) {
 
 Listener::Listener(int port, const std::function<Reply(const Request&)>& handle)
     : _reception([this](std::unique_ptr<Link> link) {
+          Crew& crew = StretchesPassword(link->received) ? _slow : _quick;
           {
               const std::scoped_lock lock(_mutex);
-              _work.push_back(std::move(link));
+              crew.work.push_back(std::move(link));
           }
-          _hasWork.notify_one();
+          crew.hasWork.notify_one();
       }) {
     const Handler answer = [handle](const httplib::Request& request, httplib::Response& response) {
         ToHttp(handle(FromHttp(request)), response);
@@ -117,8 +125,8 @@ Listener::~Listener() {
 }
 
 void Listener::Run() {
-    for (int index = 0; index < Workers; ++index)
-        _workers.emplace_back([this] { _Work(); });
+    for (int index = 0; index < QuickWorkers + SlowWorkers; ++index)
+        _workers.emplace_back([this, index] { _Work(index < QuickWorkers ? _quick : _slow); });
     std::thread reception([this] { _reception.Run(); });
     listen_after_bind();
     // The library has closed it.
@@ -134,7 +142,8 @@ void Listener::Stop() {
         const std::scoped_lock lock(_mutex);
         _isStopping = true;
     }
-    _hasWork.notify_all();
+    _quick.hasWork.notify_all();
+    _slow.hasWork.notify_all();
     _reception.Stop();
     // Unlike the library's stop(), this also holds when the accepting loop has yet to begin.
     ::shutdown(_door, SHUT_RDWR);
@@ -145,13 +154,13 @@ bool Listener::process_and_close_socket(socket_t socket) {
     return true;
 }
 
-void Listener::_Work() {
+void Listener::_Work(Crew& crew) {
     for (std::unique_lock lock(_mutex);; lock.lock()) {
-        _hasWork.wait(lock, [this] { return _isStopping || !_work.empty(); });
+        crew.hasWork.wait(lock, [&] { return _isStopping || !crew.work.empty(); });
         if (_isStopping)
             return;
-        std::unique_ptr<Link> link = std::move(_work.front());
-        _work.pop_front();
+        std::unique_ptr<Link> link = std::move(crew.work.front());
+        crew.work.pop_front();
         lock.unlock();
         _Answer(std::move(link));
     }

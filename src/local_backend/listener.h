@@ -29,8 +29,14 @@ public:
     void Stop();
 
 private:
+    /// Workers and the requests that wait for them.
+    struct Crew {
+        std::condition_variable hasWork;
+        std::deque<std::unique_ptr<Link>> work;
+    };
+
     bool process_and_close_socket(socket_t socket) override;
-    void _Work();
+    void _Work(Crew& crew);
     void _Answer(std::unique_ptr<Link> link);
 
     int _port = 0;
@@ -39,8 +45,9 @@ private:
     std::atomic<bool> _isStopping = false;
     Reception _reception;
     std::mutex _mutex;
-    std::condition_variable _hasWork;
-    std::deque<std::unique_ptr<Link>> _work;
+    Crew _quick;
+    /// For the requests that stretch a password, so that however many there are, the others need not wait for them.
+    Crew _slow;
     std::vector<std::thread> _workers;
 };
 

@@ -194,11 +194,15 @@ const Attack Attacks[] = {
 
     {"SlowSignInsBeforeARead",
      [](Neighbourhood& n) {
+         // More than there are workers for other requests.
+         constexpr int Count = 20;
+         const auto email = [](int index) { return "komsu" + QString::number(index) + "@ornek.com"; };
+         AtOnce(Count, [&](int index) { return n.SignUp(email(index)).id; });
          std::atomic<int> signedIn = 0;
          std::vector<std::future<int>> signIns;
-         for (int index = 0; index < 4; ++index) {
-             signIns.push_back(std::async(std::launch::async, [&] {
-                 const int status = n.SignIn("komsu@ornek.com", "a password").status;
+         for (int index = 0; index < Count; ++index) {
+             signIns.push_back(std::async(std::launch::async, [&, index] {
+                 const int status = n.SignIn(email(index), "a password").status;
                  ++signedIn;
                  return status;
              }));
@@ -209,7 +213,7 @@ const Attack Attacks[] = {
          for (auto& signIn : signIns)
              EXPECT_EQ(signIn.get(), 200);
      },
-     300'000},
+     150'000},
 
     // Sign-up
     {"ControlCharactersInSignUp",
