@@ -26,6 +26,9 @@ constexpr auto LongestPoll = std::chrono::milliseconds(500);
 /// Past this the parser is given what has come, and refuses it.
 constexpr qsizetype MaxRequestBytes = 2 * MaxBodyBytes;
 constexpr size_t ChunkBytes = 64 * 1024;
+/// What all connections together may hold, well below what the file descriptors and the memory allow.
+constexpr size_t MaxConnections = 512;
+constexpr qsizetype MaxBufferedBytes = 64 * 1024 * 1024;
 
 bool IsWhole(const Link& link) {
     return link.received.size() >= MaxRequestBytes || RequestEnd(link.received, MaxBodyBytes) >= 0;
@@ -78,6 +81,7 @@ void Reception::Run() {
         }
         for (auto& link : arrivals)
             _Take(std::move(link));
+        _Shed();
 
         const Clock::time_point now = Clock::now();
         std::erase_if(_links, [now](const auto& link) { return link->deadline <= now; });
@@ -104,6 +108,7 @@ void Reception::Run() {
                 _Send(link);
         }
         std::erase(_links, nullptr);
+        _Shed();
     }
     const std::scoped_lock lock(_mutex);
     _arrivals.clear();
@@ -118,6 +123,22 @@ void Reception::_Take(std::unique_ptr<Link> link) {
     else if (IsWhole(*link))
         return _ready(std::move(link));
     _links.push_back(std::move(link));
+}
+
+/// Past either bound, the connection that holds the most of a request not yet whole goes first: an idle one holds
+/// nothing, and a client's requests arrive at once.
+void Reception::_Shed() {
+    qsizetype bytes = 0;
+    for (const auto& link : _links)
+        bytes += link->received.size();
+    const auto byHeldBytes = [](const auto& first, const auto& second) {
+        return first->received.size() < second->received.size();
+    };
+    while (_links.size() > MaxConnections || bytes > MaxBufferedBytes) {
+        const auto largest = std::ranges::max_element(_links, byHeldBytes);
+        bytes -= (*largest)->received.size();
+        _links.erase(largest);
+    }
 }
 
 void Reception::_Receive(std::unique_ptr<Link>& link) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void _Take(std::unique_ptr<Link> link);
+    void _Shed();
     void _Receive(std::unique_ptr<Link>& link);
     void _Send(std::unique_ptr<Link>& link);
     void _Wake();

@@ -4,6 +4,7 @@
 #include "neighbourhood.h"
 #include "support/small_catalogue.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QUrl>
@@ -192,6 +193,26 @@ const Attack Attacks[] = {
          EXPECT_TRUE(slow.back()->waitForDisconnected(60'000)) << "however steadily a request trickles, it ends";
      }},
 
+    {"RequestsThatNeverEnd",
+     [](Neighbourhood& n) {
+         std::vector<std::unique_ptr<QTcpSocket>> large;
+         for (int index = 0; index < 12; ++index) {
+             auto& socket = *large.emplace_back(std::make_unique<QTcpSocket>());
+             socket.connectToHost("127.0.0.1", n.port());
+             ASSERT_TRUE(socket.waitForConnected());
+             socket.write("POST /v1/x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n" +
+                          QByteArray(7 * 1024 * 1024, 'x'));
+             while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten())
+                 ;
+         }
+         EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+         const auto isOpen = [](const auto& socket) { return !socket->waitForDisconnected(1); };
+         for (const QDeadlineTimer patience(3000); !patience.hasExpired() && std::ranges::all_of(large, isOpen);)
+             ;
+         const auto open = std::ranges::count_if(large, isOpen);
+         EXPECT_LT(open, 12) << "some were dropped long before their deadline, for holding too much";
+         EXPECT_GT(open, 0) << "only as many as the bound needs";
+     }},
     {"SlowSignInsBeforeARead",
      [](Neighbourhood& n) {
          // More than there are workers for other requests.
