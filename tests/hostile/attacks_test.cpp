@@ -71,6 +71,26 @@ std::vector<QString> AtOnce(int count, const std::function<QString(int)>& attemp
     return texts;
 }
 
+using Sockets = std::vector<std::unique_ptr<QTcpSocket>>;
+
+/// Connections that have sent the start of a request, and no more.
+Sockets Unfinished(Neighbourhood& n, int count, const QByteArray& start) {
+    Sockets sockets;
+    for (int index = 0; index < count; ++index) {
+        auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+        socket.connectToHost("127.0.0.1", n.port());
+        EXPECT_TRUE(socket.waitForConnected());
+        socket.write(start);
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten())
+            ;
+    }
+    return sockets;
+}
+
+bool IsOpen(const std::unique_ptr<QTcpSocket>& socket) {
+    return !socket->waitForDisconnected(1);
+}
+
 long Successes(const std::vector<QString>& results) {
     return std::ranges::count(results, QString("SUCCESS"));
 }
@@ -174,18 +194,9 @@ const Attack Attacks[] = {
      }},
     {"SlowConnectionsBeforeARead",
      [](Neighbourhood& n) {
-         std::vector<std::unique_ptr<QTcpSocket>> slow;
-         for (int index = 0; index < 300; ++index) {
-             auto& socket = *slow.emplace_back(std::make_unique<QTcpSocket>());
-             socket.connectToHost("127.0.0.1", n.port());
-             ASSERT_TRUE(socket.waitForConnected());
-             socket.write("POST /v1/x HTTP/1.1\r\nX-Slow: 1\r\n");
-             socket.flush();
-         }
+         const Sockets slow = Unfinished(n, 300, "POST /v1/x HTTP/1.1\r\nX-Slow: 1\r\n");
          EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
-         const auto open =
-             std::ranges::count_if(slow, [](const auto& socket) { return !socket->waitForDisconnected(1); });
-         EXPECT_EQ(open, 300) << "the read was answered while they all waited";
+         EXPECT_EQ(std::ranges::count_if(slow, IsOpen), 300) << "the read was answered while they all waited";
          for (const auto& socket : slow) {
              socket->write("X-Slower: 1\r\n");
              socket->flush();
@@ -195,21 +206,13 @@ const Attack Attacks[] = {
 
     {"RequestsThatNeverEnd",
      [](Neighbourhood& n) {
-         std::vector<std::unique_ptr<QTcpSocket>> large;
-         for (int index = 0; index < 12; ++index) {
-             auto& socket = *large.emplace_back(std::make_unique<QTcpSocket>());
-             socket.connectToHost("127.0.0.1", n.port());
-             ASSERT_TRUE(socket.waitForConnected());
-             socket.write("POST /v1/x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n" +
-                          QByteArray(7 * 1024 * 1024, 'x'));
-             while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten())
-                 ;
-         }
+         const Sockets large = Unfinished(n, 12,
+                                          "POST /v1/x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n" +
+                                              QByteArray(7 * 1024 * 1024, 'x'));
          EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
-         const auto isOpen = [](const auto& socket) { return !socket->waitForDisconnected(1); };
-         for (const QDeadlineTimer patience(3000); !patience.hasExpired() && std::ranges::all_of(large, isOpen);)
+         for (const QDeadlineTimer patience(3000); !patience.hasExpired() && std::ranges::all_of(large, IsOpen);)
              ;
-         const auto open = std::ranges::count_if(large, isOpen);
+         const auto open = std::ranges::count_if(large, IsOpen);
          EXPECT_LT(open, 12) << "some were dropped long before their deadline, for holding too much";
          EXPECT_GT(open, 0) << "only as many as the bound needs";
      }},
