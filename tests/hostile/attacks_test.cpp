@@ -95,6 +95,8 @@ long Successes(const std::vector<QString>& results) {
     return std::ranges::count(results, QString("SUCCESS"));
 }
 
+// A row plays one attack as `n.anonymous` or `n.neighbour`: `n.Call` sends an enciphered function call, `n.Commit`
+// raw document writes, `n.Post` and `Exchange` whatever bytes it likes.
 const Attack Attacks[] = {
     // Forged sessions
     {"DownloadTokenAsRefreshToken",
