@@ -7,6 +7,7 @@
 #include "support/test_machine.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 #include <QUrl>
 #include <httplib.h>
@@ -25,6 +26,7 @@ constexpr int SlowConnections = 40;
 constexpr auto SlowLinePause = std::chrono::seconds(2);
 constexpr auto Duration = std::chrono::seconds(30);
 constexpr auto ReadPause = std::chrono::milliseconds(50);
+constexpr auto Patience = std::chrono::minutes(1);
 
 /// Signs up once, then signs in again and again, as a neighbour's script would.
 void SignInLoop(int port, const QString& apiKey, int number, const std::atomic<bool>& isOver,
@@ -82,7 +84,9 @@ public:
     cloud::Result<Value> Await(const std::function<void(cloud::Completion<Value>)>& start) {
         std::optional<cloud::Result<Value>> result;
         start([&](const cloud::Result<Value>& outcome) { result = outcome; });
-        while (!result) {
+        for (const Stopwatch waiting; !result;) {
+            if (waiting.millis() > double(std::chrono::milliseconds(Patience).count()))
+                throw std::runtime_error("A request beside the neighbours had no answer for a minute.");
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             _device.dispatcher.RunDue();
         }
@@ -115,13 +119,20 @@ CrowdedBackend TimeReadsBesideNeighbours() {
     std::atomic<bool> isOver = false;
     std::atomic<long> signIns = 0;
     std::vector<std::thread> neighbours;
+    const auto stop = qScopeGuard([&] {
+        isOver = true;
+        for (std::thread& neighbour : neighbours)
+            neighbour.join();
+    });
     for (int number = 0; number < SignInLoops; ++number)
         neighbours.emplace_back(SignInLoop, port, server.backend().settings().apiKey, number, std::cref(isOver),
                                 std::ref(signIns));
     neighbours.emplace_back(SlowConnectionsLoop, port, std::cref(isOver));
     // Until every neighbour has signed up and signs in.
-    while (signIns < SignInLoops)
-        QThread::msleep(10);
+    for (const Stopwatch waiting; signIns < SignInLoops; QThread::msleep(10)) {
+        if (waiting.millis() > double(std::chrono::milliseconds(Patience).count()))
+            throw std::runtime_error("The neighbours could not sign in for a minute.");
+    }
 
     CrowdedBackend result{};
     const long signInsBefore = signIns;
@@ -134,8 +145,5 @@ CrowdedBackend TimeReadsBesideNeighbours() {
         QThread::msleep(ReadPause.count());
     }
     result.signInsPerSecond = double(signIns - signInsBefore) / (running.millis() / 1000);
-    isOver = true;
-    for (std::thread& neighbour : neighbours)
-        neighbour.join();
     return result;
 }
