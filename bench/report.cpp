@@ -1,5 +1,6 @@
 #include "bench/report.h"
 
+#include "bench/crowded_backend.h"
 #include "bench/motions.h"
 #include "bench/start_up.h"
 
@@ -57,6 +58,7 @@ void PrintReport(const QProcessEnvironment& desktop) {
     Timings scrollWithFew = ScrollWithFew();
     const CrowdedRun run = RunWithMany();
     scrollWithFew.Add(ScrollWithFew());
+    const CrowdedBackend backend = TimeReadsBesideNeighbours();
 
     Print("scroll_vs_copy", run.scroll.median() / run.copies.median(), 2);
     Print("scroll_p99_ms", std::max(run.scroll.Percentile(99), run.fling.Percentile(99)), 1);
@@ -65,6 +67,7 @@ void PrintReport(const QProcessEnvironment& desktop) {
     Print("idle_paints", double(run.idlePaints), 0);
     Print("first_frame_ms", startUp.later.median(), 0);
     Print("peak_rss_mb", run.peakMegabytes, 0);
+    Print("crowded_read_p99_ms", backend.reads.Percentile(99), 0);
 
     // These have no target; they help to read the others.
     Print("copy_ms", run.copies.median(), 2);
@@ -72,4 +75,6 @@ void PrintReport(const QProcessEnvironment& desktop) {
     Print("fling_median_ms", run.fling.median(), 2);
     Print("longest_frame_ms", run.frames.longest(), 1);
     Print("first_start_frame_ms", startUp.firstMillis, 0);
+    Print("crowded_read_median_ms", backend.reads.median(), 1);
+    Print("crowded_sign_ins_per_s", backend.signInsPerSecond, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "local_backend/paths.h"
 #include "local_backend/secrets.h"
+#include "local_backend/sign_in_attempts.h"
 #include "local_backend/tokens.h"
 #include "local_backend/verification.h"
 
@@ -23,7 +24,7 @@ void RequireKey(const Context& context, const Request& request) {
 }
 
 void RequireEmail(const QString& email) {
-    static const QRegularExpression Shape(R"(\A[^@\s]+@[^@\s]+\z)");
+    static const QRegularExpression Shape(R"(\A[^@\s\p{Cc}\p{Cf}\p{Zl}\p{Zp}]+@[^@\s\p{Cc}\p{Cf}\p{Zl}\p{Zp}]+\z)");
     Require(email.size() <= MaxEmailLength && Shape.match(email).hasMatch(), Status::Malformed, "INVALID_EMAIL");
 }
 
@@ -67,8 +68,15 @@ Account SignIn(const Context& context, const Json& body) {
     RequireEmail(email);
     const auto account = context.store.AccountByEmail(email);
     Require(account.has_value(), Status::Malformed, "EMAIL_NOT_FOUND");
-    Require(IsPassword(MemberText(body, "password"), account->passwordHash), Status::Malformed, "INVALID_PASSWORD");
-    return *account;
+    CountSignIn(context, email);
+    bool isRight = false;
+    context.unlocked([&] { isRight = IsPassword(MemberText(body, "password"), account->passwordHash); });
+    Require(isRight, Status::Malformed, "INVALID_PASSWORD");
+    // Meanwhile the account may have gone, and its address been taken again.
+    const auto same = context.store.AccountByEmail(email);
+    Require(same && same->passwordHash == account->passwordHash, Status::Malformed, "EMAIL_NOT_FOUND");
+    ForgiveSignIns(context, email);
+    return *same;
 }
 
 /// What a user has left in the restaurants' documents.
@@ -118,8 +126,10 @@ Account Register(const Context& context, const QString& email, const QString& pa
     RequireEmail(email);
     Require(password.size() >= MinPasswordLength, Status::Malformed, "WEAK_PASSWORD");
     Require(!context.store.AccountByEmail(email), Status::Malformed, "EMAIL_EXISTS");
-    const Account account{RandomText(IdLength), email.toLower(),
-                          HashPassword(password, context.options.passwordRounds)};
+    QString hash;
+    context.unlocked([&] { hash = HashPassword(password, context.options.passwordRounds); });
+    Require(!context.store.AccountByEmail(email), Status::Malformed, "EMAIL_EXISTS");
+    const Account account{RandomText(IdLength), email.toLower(), hash};
     context.store.AddAccount(account);
     return account;
 }

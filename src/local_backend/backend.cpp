@@ -11,6 +11,8 @@
 
 #include <QDebug>
 
+#include <exception>
+#include <optional>
 #include <utility>
 
 namespace local_backend {
@@ -72,17 +74,32 @@ void Lay(const Context& context, const Catalogue& catalogue) {
 
 template <typename Work>
 auto Backend::_Transact(Work work) {
-    const std::scoped_lock lock(_mutex);
-    Transaction transaction(*_store);
-    const Context context{*_store, _options, _settings, _signingKey, _options.clock()};
+    std::unique_lock lock(_mutex);
+    std::optional<Transaction> transaction(std::in_place, *_store);
+    const auto unlocked = [&](const std::function<void()>& slow) {
+        transaction->Commit();
+        transaction.reset();
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            slow();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        transaction.emplace(*_store);
+        if (failure)
+            std::rethrow_exception(failure);
+    };
+    const Context context{*_store, _options, _settings, _signingKey, _options.clock(), unlocked};
     if (!_isKitchenHeld)
         RunKitchen(context);
     if constexpr (std::is_void_v<decltype(work(context))>) {
         work(context);
-        transaction.Commit();
+        transaction->Commit();
     } else {
         auto result = work(context);
-        transaction.Commit();
+        transaction->Commit();
         return result;
     }
 }

@@ -7,6 +7,8 @@
 #include "local_backend/settings.h"
 #include "local_backend/store.h"
 
+#include <functional>
+
 namespace local_backend {
 
 inline constexpr double Second = 1000;
@@ -20,6 +22,9 @@ struct Context {
     const Settings& settings;
     const QByteArray& signingKey;
     double now;
+    /// Runs slow work that needs no data while other requests go on: it commits what is written so far, and the
+    /// data may have changed when it returns.
+    std::function<void(const std::function<void()>& work)> unlocked = [](const auto& work) { work(); };
 
     /// An empty object when the document is missing.
     codec::Json Read(const QString& path) const;

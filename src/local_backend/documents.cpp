@@ -2,6 +2,7 @@
 
 #include "codec/wire_value.h"
 #include "local_backend/paths.h"
+#include "local_backend/quota.h"
 #include "local_backend/rules.h"
 #include "local_backend/tokens.h"
 #include "local_backend/wire_fields.h"
@@ -137,12 +138,15 @@ Reply GetDocuments(const Context& context, const Request& request) {
 Reply CommitWrites(const Context& context, const Request& request) {
     const auto sender = Sender(context, request);
     const Json body = JsonBody(request);
+    const Usage before = sender ? DocumentUsage(context, *sender) : Usage();
     Json results = Json::array();
     for (const Json& write : ListIn(body, "writes")) {
         Require(!write.contains("currentDocument"), Status::Malformed, "Preconditions are not supported.");
         results.push_back(write.contains("delete") ? ApplyDelete(context, sender, write)
                                                    : ApplyUpdate(context, sender, write));
     }
+    if (sender)
+        RequireDocumentRoom(context, *sender, before);
     return JsonReply({{"writeResults", results}, {"commitTime", NowText(context)}});
 }
 

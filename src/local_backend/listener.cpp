@@ -3,88 +3,59 @@
 #include "local_backend/failure.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace local_backend {
 namespace {
 
 constexpr auto Host = "127.0.0.1";
-/// An open connection holds a thread, and a client opens six.
-constexpr size_t Threads = 32;
-constexpr int PatienceMillis = 5000;
-constexpr int StopCheckMillis = 25;
-constexpr size_t MaxRequestBytes = 2 * MaxBodyBytes;
-constexpr size_t BufferBytes = 16 * 1024;
+/// They answer requests that have arrived whole, so they wait for no client; only for the backend.
+constexpr int QuickWorkers = 16;
+constexpr int SlowWorkers = 8;
+/// The library's threads only hand each new connection to the reception.
+constexpr size_t AcceptingThreads = 2;
 
-class Connection final : public httplib::Stream {
+/// The library reads a request from what the reception received, and writes its reply for the reception to send.
+class Buffered final : public httplib::Stream {
 public:
-    Connection(socket_t socket, const std::atomic<bool>& isStopping) : _socket(socket), _isStopping(isStopping) {}
-    ~Connection() override { ::close(_socket); }
+    explicit Buffered(Link& link) : _link(link) {}
 
-    bool AwaitRequest() {
-        _allowance = MaxRequestBytes;
-        return !_hasFailed && is_readable();
-    }
+    /// Drops what the request took.
+    void Consume() { _link.received.remove(0, qsizetype(_next)); }
 
-    bool is_readable() const override { return _next < _end || _Await(POLLIN); }
-    bool is_writable() const override { return _Await(POLLOUT); }
+    bool is_readable() const override { return _next < size_t(_link.received.size()); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* bytes, size_t size) override {
-        if (_next == _end) {
-            const bool mayRead = !_hasFailed && _allowance > 0 && is_readable();
-            const ssize_t received = mayRead ? ::recv(_socket, _buffer.data(), _buffer.size(), 0) : -1;
-            _hasFailed = received <= 0;
-            if (_hasFailed)
-                return received;
-            _next = 0;
-            _end = static_cast<size_t>(received);
-            _allowance -= std::min(_allowance, _end);
-        }
-        const size_t count = std::min(size, _end - _next);
-        std::memcpy(bytes, _buffer.data() + _next, count);
+        const size_t count = std::min(size, size_t(_link.received.size()) - _next);
+        std::memcpy(bytes, _link.received.constData() + _next, count);
         _next += count;
-        return static_cast<ssize_t>(count);
+        return count == 0 ? -1 : static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        for (size_t done = 0; done < size;) {
-            const ssize_t sent =
-                is_writable() ? ::send(_socket, bytes + done, size - done, MSG_NOSIGNAL | MSG_DONTWAIT) : -1;
-            if (sent <= 0)
-                return -1;
-            done += static_cast<size_t>(sent);
-        }
+        _link.reply.append(bytes, qsizetype(size));
         return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int&) const override { ip = Host; }
     void get_local_ip_and_port(std::string& ip, int&) const override { ip = Host; }
-    socket_t socket() const override { return _socket; }
+    socket_t socket() const override { return _link.socket; }
 
 private:
-    bool _Await(short event) const {
-        pollfd wanted{_socket, event, 0};
-        for (int waited = 0; waited < PatienceMillis && !_isStopping; waited += StopCheckMillis) {
-            if (::poll(&wanted, 1, StopCheckMillis) > 0)
-                return true;
-        }
-        return false;
-    }
-
-    const socket_t _socket;
-    const std::atomic<bool>& _isStopping;
-    std::array<char, BufferBytes> _buffer{};
+    Link& _link;
     size_t _next = 0;
-    size_t _end = 0;
-    size_t _allowance = 0;
-    bool _hasFailed = false;
 };
+
+/// Whether the request signs up or in, decoded as the backend will decode it.
+bool StretchesPassword(const QByteArray& request) {
+    const QByteArray line = QByteArray::fromPercentEncoding(request.left(request.indexOf('\n')));
+    return line.contains("/accounts:signUp") || line.contains("/accounts:signInWithPassword");
+}
 
 /// Sends every request to the one handler, which reads the target itself, and turns compression and ranges off:
 /// on loopback they only cost time, and a compressed body could grow past any limit.
@@ -123,13 +94,21 @@ void ReuseAddress(socket_t socket) {
 
 } // namespace
 
-Listener::Listener(int port, const std::function<Reply(const Request&)>& handle) {
+Listener::Listener(int port, const std::function<Reply(const Request&)>& handle)
+    : _reception([this](std::unique_ptr<Link> link) {
+          Crew& crew = StretchesPassword(link->received) ? _slow : _quick;
+          {
+              const std::scoped_lock lock(_mutex);
+              crew.work.push_back(std::move(link));
+          }
+          crew.hasWork.notify_one();
+      }) {
     const Handler answer = [handle](const httplib::Request& request, httplib::Response& response) {
         ToHttp(handle(FromHttp(request)), response);
     };
     Get("/", answer).Post("/", answer).set_error_handler(Handler(ExplainError));
     set_payload_max_length(MaxBodyBytes).set_tcp_nodelay(true).set_socket_options(ReuseAddress);
-    new_task_queue = [] { return new httplib::ThreadPool(Threads); };
+    new_task_queue = [] { return new httplib::ThreadPool(AcceptingThreads); };
 
     _port = port == 0 ? bind_to_any_port(Host) : bind_to_port(Host, port) ? port : -1;
     if (_port < 0)
@@ -146,24 +125,54 @@ Listener::~Listener() {
 }
 
 void Listener::Run() {
+    for (int index = 0; index < QuickWorkers + SlowWorkers; ++index)
+        _workers.emplace_back([this, index] { _Work(index < QuickWorkers ? _quick : _slow); });
+    std::thread reception([this] { _reception.Run(); });
     listen_after_bind();
     // The library has closed it.
     svr_sock_ = INVALID_SOCKET;
+    Stop();
+    reception.join();
+    for (std::thread& worker : _workers)
+        worker.join();
 }
 
 void Listener::Stop() {
-    _isStopping = true;
+    {
+        const std::scoped_lock lock(_mutex);
+        _isStopping = true;
+    }
+    _quick.hasWork.notify_all();
+    _slow.hasWork.notify_all();
+    _reception.Stop();
     // Unlike the library's stop(), this also holds when the accepting loop has yet to begin.
     ::shutdown(_door, SHUT_RDWR);
 }
 
 bool Listener::process_and_close_socket(socket_t socket) {
-    Connection connection(socket, _isStopping);
-    for (bool isClosed = false; !isClosed && connection.AwaitRequest();) {
-        if (!process_request(connection, false, isClosed, Simplify))
-            return false;
-    }
+    _reception.Admit(socket);
     return true;
+}
+
+void Listener::_Work(Crew& crew) {
+    for (std::unique_lock lock(_mutex);; lock.lock()) {
+        crew.hasWork.wait(lock, [&] { return _isStopping || !crew.work.empty(); });
+        if (_isStopping)
+            return;
+        std::unique_ptr<Link> link = std::move(crew.work.front());
+        crew.work.pop_front();
+        lock.unlock();
+        _Answer(std::move(link));
+    }
+}
+
+void Listener::_Answer(std::unique_ptr<Link> link) {
+    Buffered stream(*link);
+    bool isClosed = false;
+    const bool isAnswered = process_request(stream, false, isClosed, Simplify);
+    stream.Consume();
+    link->isClosing = !isAnswered || isClosed;
+    _reception.Return(std::move(link));
 }
 
 } // namespace local_backend

@@ -39,6 +39,11 @@ QByteArray Signature(const QByteArray& message, const QByteArray& key) {
         .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
+QByteArray KeyFor(std::string_view purpose, const QByteArray& secret) {
+    return QMessageAuthenticationCode::hash("tavrin key for " + QByteArray(purpose.data(), qsizetype(purpose.size())),
+                                            secret, QCryptographicHash::Sha256);
+}
+
 bool IsSameSecret(const QByteArray& first, const QByteArray& second) {
     return first.size() == second.size() && CRYPTO_memcmp(first.data(), second.data(), first.size()) == 0;
 }

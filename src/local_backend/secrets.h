@@ -15,6 +15,8 @@ inline constexpr std::string_view LettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ
 QString RandomText(int length, std::string_view alphabet = LettersAndDigits);
 
 QByteArray Signature(const QByteArray& message, const QByteArray& key);
+/// A key of its own for each kind of signed text, so that no signature of one kind passes for another.
+QByteArray KeyFor(std::string_view purpose, const QByteArray& secret);
 /// Takes the same time wherever the two differ.
 bool IsSameSecret(const QByteArray& first, const QByteArray& second);
 

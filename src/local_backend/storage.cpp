@@ -1,6 +1,7 @@
 #include "local_backend/storage.h"
 
 #include "local_backend/paths.h"
+#include "local_backend/quota.h"
 #include "local_backend/rules.h"
 #include "local_backend/secrets.h"
 #include "local_backend/tokens.h"
@@ -11,7 +12,7 @@ namespace local_backend {
 namespace {
 
 QByteArray DownloadToken(const Context& context, const QString& path) {
-    return Signature("file " + path.toUtf8(), context.signingKey);
+    return Signature(path.toUtf8(), KeyFor("download token", context.signingKey));
 }
 
 Reply Metadata(const Context& context, const QString& path) {
@@ -51,8 +52,11 @@ Reply ServeFile(const Context& context, const Request& request, const QString& p
 Reply AcceptUpload(const Context& context, const Request& request) {
     const QString path = request.parameter("name");
     Require(IsPath(path), Status::Malformed, "That is no file's name.");
-    Require(MayWriteFile(Sender(context, request), path), Status::Denied, "Permission denied.");
-    context.store.WriteFile(path, UploadedBytes(request));
+    const auto sender = Sender(context, request);
+    Require(MayWriteFile(sender, path), Status::Denied, "Permission denied.");
+    const QByteArray bytes = UploadedBytes(request);
+    RequireFileRoom(context, *sender, path, bytes.size());
+    context.store.WriteFile(path, bytes);
     return Metadata(context, path);
 }
 

@@ -90,6 +90,10 @@ void Take(const SQLite::Statement& row, WireDocument& document) {
     document = {Bytes(row, 0), row.getColumn(1).getInt64(), row.getColumn(2).getInt64()};
 }
 
+void Take(const SQLite::Statement& row, Usage& usage) {
+    usage = {row.getColumn(0).getInt64(), row.getColumn(1).getInt64()};
+}
+
 void Take(const SQLite::Statement& row, Account& account) {
     account = {Text(row, 0), Text(row, 1), Text(row, 2)};
 }
@@ -180,6 +184,13 @@ QStringList Store::PathsBelow(const QString& path) {
     return _Rows<QString>("SELECT path FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0' ORDER BY path", path);
 }
 
+Usage Store::DocumentUsage(const QString& path) {
+    return _Row<Usage>("SELECT count(*), coalesce(sum(length(fields)), 0) FROM documents "
+                       "WHERE path = ?1 OR (path > ?1 || '/' AND path < ?1 || '0')",
+                       path)
+        .value();
+}
+
 void Store::DeleteBelow(const QString& path) {
     _Run("DELETE FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
     _Run("DELETE FROM files WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
@@ -199,6 +210,13 @@ void Store::WriteFile(const QString& path, const QByteArray& bytes) {
 
 void Store::DeleteFile(const QString& path) {
     _Run("DELETE FROM files WHERE path = ?", path);
+}
+
+Usage Store::FileUsageBelow(const QString& path, const QString& except) {
+    return _Row<Usage>("SELECT count(*), coalesce(sum(length(bytes)), 0) FROM files "
+                       "WHERE path > ?1 || '/' AND path < ?1 || '0' AND path != ?2",
+                       path, except)
+        .value();
 }
 
 std::optional<Account> Store::AccountById(const QString& id) {

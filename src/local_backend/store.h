@@ -25,6 +25,12 @@ struct WireDocument {
     qint64 updatedMicros = 0;
 };
 
+/// How much is stored at a path and below it.
+struct Usage {
+    qint64 count = 0;
+    qint64 bytes = 0;
+};
+
 struct Account {
     QString id;
     QString email;
@@ -55,11 +61,15 @@ public:
     void Write(const QString& path, const codec::Json& fields, double now);
     void Delete(const QString& path);
     QStringList PathsBelow(const QString& path);
+    /// The document at `path` and those below it.
+    Usage DocumentUsage(const QString& path);
 
     std::optional<QByteArray> ReadFile(const QString& path);
     bool HasFile(const QString& path);
     void WriteFile(const QString& path, const QByteArray& bytes);
     void DeleteFile(const QString& path);
+    /// The files below `path`, but for the one at `except`.
+    Usage FileUsageBelow(const QString& path, const QString& except);
     /// Deletes the documents and the files.
     void DeleteBelow(const QString& path);
 

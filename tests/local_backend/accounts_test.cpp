@@ -17,7 +17,8 @@ TEST_F(AccountsTest, SignInAndSignUpSayWhatIsWrong) {
                  {"signInWithPassword", "ayse@ornek.com", "secret passworD", "INVALID_PASSWORD"},
                  {"signInWithPassword", "", "", "INVALID_EMAIL"},
                  {"signUp", "AYSE@ornek.com", "another password", "EMAIL_EXISTS"},
-                 {"signUp", "ali@ornek.com", "short", "WEAK_PASSWORD"}};
+                 {"signUp", "ali@ornek.com", "short", "WEAK_PASSWORD"},
+                 {"signUp", "ali" + QString(QChar(0)) + "@ornek.com", "secret password", "INVALID_EMAIL"}};
     for (const auto& [action, email, password, message] : cases) {
         const Reply reply = Accounts(action, {{"email", email}, {"password", password}});
         EXPECT_EQ(reply.status, 400);
@@ -29,6 +30,26 @@ TEST_F(AccountsTest, SignInAndSignUpSayWhatIsWrong) {
     Json session =
         BodyOf(Accounts("signInWithPassword", {{"email", "ayse@ornek.com"}, {"password", "secret password"}}));
     EXPECT_EQ(BodyOf(Accounts("lookup", {{"idToken", session["idToken"]}}))["users"][0]["localId"], Json(user.id));
+}
+
+TEST_F(AccountsTest, WrongPasswordsMakeTheAddressWaitLongerEachTime) {
+    SignUp("ayse@ornek.com");
+    const auto signIn = [&](const char* password) {
+        const Reply reply = Accounts("signInWithPassword", {{"email", "ayse@ornek.com"}, {"password", password}});
+        return reply.status == 200 ? QString("SUCCESS")
+                                   : BodyOf(reply)["error"]["message"].get<QString>().section(' ', 0, 0);
+    };
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(signIn("wrong"), "INVALID_PASSWORD");
+    EXPECT_EQ(signIn("secret password"), "TOO_MANY_ATTEMPTS_TRY_LATER");
+    clock.Advance(1);
+    EXPECT_EQ(signIn("wrong"), "INVALID_PASSWORD");
+    clock.Advance(1.5);
+    EXPECT_EQ(signIn("wrong"), "TOO_MANY_ATTEMPTS_TRY_LATER") << "two seconds after the seventh";
+    clock.Advance(0.5);
+    EXPECT_EQ(signIn("secret password"), "SUCCESS");
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(signIn("wrong"), "INVALID_PASSWORD") << "the right password forgave them";
 }
 
 TEST_F(AccountsTest, ATokenLastsAnHourCannotBeForgedAndEndsWithItsAccount) {

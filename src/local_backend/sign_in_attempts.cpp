@@ -1,0 +1,41 @@
+#include "local_backend/sign_in_attempts.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace local_backend {
+namespace {
+
+constexpr int FreeFailures = 5;
+constexpr double LongestWait = 10 * Minute;
+
+/// Named by a hash, so that the collection holds no address.
+QString AttemptsPath(const QString& email) {
+    return "signIns/" + QCryptographicHash::hash(email.toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+/// A second after the first failure past the free ones, then twice as long after each.
+double WaitAfter(int failures) {
+    return failures < FreeFailures ? 0 : std::min(LongestWait, Second * std::exp2(failures - FreeFailures));
+}
+
+} // namespace
+
+void CountSignIn(const Context& context, const QString& email) {
+    const QString path = AttemptsPath(email);
+    const codec::Json attempts = context.Read(path);
+    const double last = MemberOr(attempts, "last", 0.0);
+    // A day without a wrong password starts the count afresh.
+    const int failures = context.now - last >= Day ? 0 : MemberOr(attempts, "failures", 0);
+    Require(context.now >= last + WaitAfter(failures), Status::Malformed,
+            "TOO_MANY_ATTEMPTS_TRY_LATER : Too many unsuccessful sign-in attempts. Please try again later.");
+    context.Write(path, {{"failures", failures + 1}, {"last", context.now}});
+}
+
+void ForgiveSignIns(const Context& context, const QString& email) {
+    context.store.Delete(AttemptsPath(email));
+}
+
+} // namespace local_backend

@@ -1,0 +1,412 @@
+#include "codec/hashes.h"
+#include "codec/wire_value.h"
+#include "local_backend/paths.h"
+#include "neighbourhood.h"
+#include "support/small_catalogue.h"
+
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <functional>
+#include <future>
+
+namespace {
+
+using codec::Json;
+using codec::MemberText;
+using local_backend::UserPath;
+using testing::AnyOf;
+using testing::Eq;
+
+/// One thing that a hostile neighbour tries. It asserts the refusal; the harness then asserts that the victim's data
+/// is as it was.
+struct Attack {
+    const char* name;
+    std::function<void(Neighbourhood&)> play;
+    int passwordRounds = 1;
+};
+
+void PrintTo(const Attack& attack, std::ostream* out) {
+    *out << attack.name;
+}
+
+constexpr auto UrlSafe = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+QString OrderPath() {
+    return local_backend::OrderPath(small::Nuri, Neighbourhood::VictimOrder);
+}
+
+/// A signature that the backend gave for a file whose name holds claims, laid out as a token with those claims.
+QString ForgedToken(Neighbourhood& n, const Json& claims) {
+    const QByteArray encoded = codec::WriteJson(claims).toBase64(UrlSafe);
+    const QString path = UserPath(n.anonymous.id) + "/x." + encoded;
+    EXPECT_EQ(n.Upload(n.anonymous, path, "x").status, 200);
+    const QString token = MemberText(n.Download(n.anonymous, QUrl::toPercentEncoding(path)).json(), "downloadTokens");
+    return "file " + path + '.' + token;
+}
+
+Json VictimIdClaims(Neighbourhood& n) {
+    return {{"sub", n.victim.id}, {"exp", 4'000'000'000}};
+}
+
+/// Runs `attempt` from `count` threads at once, and gives each result.
+std::vector<QString> AtOnce(int count, const std::function<QString(int)>& attempt) {
+    std::promise<void> start;
+    const std::shared_future<void> go = start.get_future().share();
+    std::vector<std::future<QString>> results;
+    for (int index = 0; index < count; ++index) {
+        results.push_back(std::async(std::launch::async, [&, index] {
+            go.wait();
+            return attempt(index);
+        }));
+    }
+    start.set_value();
+    std::vector<QString> texts;
+    for (auto& result : results)
+        texts.push_back(result.get());
+    return texts;
+}
+
+using Sockets = std::vector<std::unique_ptr<QTcpSocket>>;
+
+/// Connections that have sent the start of a request, and no more.
+Sockets Unfinished(Neighbourhood& n, int count, const QByteArray& start) {
+    Sockets sockets;
+    for (int index = 0; index < count; ++index) {
+        auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+        socket.connectToHost("127.0.0.1", n.port());
+        EXPECT_TRUE(socket.waitForConnected());
+        socket.write(start);
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten())
+            ;
+    }
+    return sockets;
+}
+
+bool IsOpen(const std::unique_ptr<QTcpSocket>& socket) {
+    return !socket->waitForDisconnected(1);
+}
+
+long Successes(const std::vector<QString>& results) {
+    return std::ranges::count(results, QString("SUCCESS"));
+}
+
+// A row plays one attack as `n.anonymous` or `n.neighbour`: `n.Call` sends an enciphered function call, `n.Commit`
+// raw document writes, `n.Post` and `Exchange` whatever bytes it likes.
+const Attack Attacks[] = {
+    // Forged sessions
+    {"DownloadTokenAsRefreshToken",
+     [](Neighbourhood& n) {
+         const QString forged = ForgedToken(n, {{"renews", n.victim.id}});
+         const Answer answer = n.Renew(forged);
+         EXPECT_EQ(answer.status, 400);
+         EXPECT_EQ(answer.error(), "INVALID_REFRESH_TOKEN");
+     }},
+    {"DownloadTokenLooksUpTheVictim",
+     [](Neighbourhood& n) {
+         const Answer answer = n.Accounts("lookup", {{"idToken", ForgedToken(n, VictimIdClaims(n))}});
+         EXPECT_EQ(answer.status, 400);
+         EXPECT_FALSE(answer.body.contains(Neighbourhood::VictimEmail.toUtf8()));
+     }},
+    {"DownloadTokenDeletesTheVictim",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(n.Accounts("delete", {{"idToken", ForgedToken(n, VictimIdClaims(n))}}).status, 400);
+     }},
+    {"DownloadTokenReadsAndCancelsAsTheVictim",
+     [](Neighbourhood& n) {
+         const Caller forged{.idToken = ForgedToken(n, VictimIdClaims(n))};
+         EXPECT_EQ(n.Get(forged, local_backend::UserSecretPath(n.victim.id)).status, 401);
+         EXPECT_EQ(n.Result(forged, "orderStatus",
+                            {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
+                   "401");
+     }},
+    {"TokenOfAnotherKindOrShape",
+     [](Neighbourhood& n) {
+         const QString token = n.neighbour.idToken;
+         const QString claims = token.section('.', 1, 1);
+         const QString signature = token.section('.', 2);
+         const QString padded =
+             QByteArray::fromBase64(claims.toLatin1(), UrlSafe).toBase64(QByteArray::Base64UrlEncoding);
+         for (const QString& wrong : {n.neighbour.refreshToken, token + "=", token.section('.', 0, 1) + '.' + padded,
+                                      "e30." + claims + '.' + signature, ' ' + token, token + ".x"})
+             EXPECT_EQ(n.Get({.idToken = wrong}, UserPath(n.neighbour.id)).status, 401) << wrong.toStdString();
+         EXPECT_EQ(n.Renew(n.neighbour.idToken).error(), "INVALID_REFRESH_TOKEN");
+     }},
+
+    // Wrong passwords
+    {"GuessesTheVictimsPassword",
+     [](Neighbourhood& n) {
+         QStringList answers;
+         for (int guess = 0; guess < 12; ++guess) {
+             const QString email = guess % 2 ? Neighbourhood::VictimEmail : Neighbourhood::VictimEmail.toUpper();
+             answers << n.SignIn(email, "guess " + QString::number(guess)).error();
+         }
+         EXPECT_EQ(answers.count("INVALID_PASSWORD"), 5) << answers.join(", ").toStdString();
+         EXPECT_EQ(n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword).status, 400)
+             << "the right password waits its turn too, or a guesser would learn it";
+     }},
+    {"GuessesSideBySide",
+     [](Neighbourhood& n) {
+         const auto guesses = AtOnce(16, [&](int guess) {
+             return n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
+         });
+         EXPECT_LE(std::ranges::count(guesses, QString("INVALID_PASSWORD")), 5);
+     }},
+
+    // One neighbour stalls everyone
+    {"UploadsWithoutEnd",
+     [](Neighbourhood& n) {
+         const QByteArray large(7 * 1024 * 1024, 'x');
+         std::vector<int> statuses;
+         for (int file = 0; file < 4; ++file)
+             statuses.push_back(
+                 n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/" + QString::number(file), large).status);
+         EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 403, 403));
+         EXPECT_EQ(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/0", large).status, 200) << "a replacement";
+         EXPECT_THAT(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/4", large).error().toStdString(),
+                     testing::HasSubstr("at most"));
+     }},
+    {"TimestampDocumentsWithoutEnd",
+     [](Neighbourhood& n) {
+         const auto stamps = [&](int first, int count, const QString& value) {
+             std::vector<Json> writes;
+             for (int index = first; index < first + count; ++index)
+                 writes.push_back(
+                     n.Update(UserPath(n.neighbour.id) + "/timestamps/t" + QString::number(index), {{"value", value}}));
+             return n.Commit(n.neighbour, writes);
+         };
+         EXPECT_EQ(stamps(0, 400, "").status, 200);
+         EXPECT_EQ(stamps(400, 400, "").status, 200);
+         const Answer third = stamps(800, 400, "");
+         EXPECT_EQ(third.status, 403);
+         EXPECT_THAT(third.error().toStdString(), testing::HasSubstr("at most"));
+         EXPECT_EQ(stamps(800, 100, "").status, 200) << "up to the limit";
+
+         const QString large(400 * 1024, 'x');
+         std::vector<int> statuses;
+         for (int index = 0; index < 12; ++index)
+             statuses.push_back(stamps(index, 1, large).status);
+         const auto refused = std::ranges::find(statuses, 403);
+         EXPECT_GE(refused - statuses.begin(), 8) << "8 of 400 KB fit in 4 MB";
+         EXPECT_TRUE(refused != statuses.end() && std::all_of(refused, statuses.end(), [](int s) { return s == 403; }));
+     }},
+    {"SlowConnectionsBeforeARead",
+     [](Neighbourhood& n) {
+         const Sockets slow = Unfinished(n, 300, "POST /v1/x HTTP/1.1\r\nX-Slow: 1\r\n");
+         EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+         EXPECT_EQ(std::ranges::count_if(slow, IsOpen), 300) << "the read was answered while they all waited";
+         for (const auto& socket : slow) {
+             socket->write("X-Slower: 1\r\n");
+             socket->flush();
+         }
+         EXPECT_TRUE(slow.back()->waitForDisconnected(60'000)) << "however steadily a request trickles, it ends";
+     }},
+
+    {"RequestsThatNeverEnd",
+     [](Neighbourhood& n) {
+         const Sockets large = Unfinished(n, 12,
+                                          "POST /v1/x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n" +
+                                              QByteArray(7 * 1024 * 1024, 'x'));
+         EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+         for (const QDeadlineTimer patience(3000); !patience.hasExpired() && std::ranges::all_of(large, IsOpen);)
+             ;
+         const auto open = std::ranges::count_if(large, IsOpen);
+         EXPECT_LT(open, 12) << "some were dropped long before their deadline, for holding too much";
+         EXPECT_GT(open, 0) << "only as many as the bound needs";
+     }},
+    {"SlowSignInsBeforeARead",
+     [](Neighbourhood& n) {
+         // More than there are workers for other requests.
+         constexpr int Count = 20;
+         const auto email = [](int index) { return "komsu" + QString::number(index) + "@ornek.com"; };
+         AtOnce(Count, [&](int index) { return n.SignUp(email(index)).id; });
+         std::atomic<int> signedIn = 0;
+         std::vector<std::future<int>> signIns;
+         for (int index = 0; index < Count; ++index) {
+             signIns.push_back(std::async(std::launch::async, [&, index] {
+                 const int status = n.SignIn(email(index), "a password").status;
+                 ++signedIn;
+                 return status;
+             }));
+         }
+         QThread::msleep(100); // by now they stretch the password, which takes a while
+         EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+         EXPECT_EQ(signedIn.load(), 0) << "the read waited for no sign-in";
+         for (auto& signIn : signIns)
+             EXPECT_EQ(signIn.get(), 200);
+     },
+     150'000},
+
+    // Sign-up
+    {"ControlCharactersInSignUp",
+     [](Neighbourhood& n) {
+         for (const char16_t character : {u'\0', u'\x01', u'\x1b', u'\x7f', u'\x85', u'\u200e', u'\u2028'}) {
+             const QString email = "kur" + QString(QChar(character)) + "ban@ornek.com";
+             const Answer answer = n.Accounts("signUp", {{"email", email}, {"password", "a password"}});
+             EXPECT_EQ(answer.error(), "INVALID_EMAIL") << int(character);
+         }
+         EXPECT_EQ(n.backend().AccountIds().size(), 3);
+     }},
+
+    // What held already, so that it stays held
+    {"ReadsTheVictimsDocuments",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.victim.id);
+         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+             for (const QString& path : {home, local_backend::UserSecretPath(n.victim.id),
+                                         local_backend::StarsPath(n.victim.id, small::Istanbul),
+                                         local_backend::SummariesPath(n.victim.id, "home"), OrderPath()})
+                 EXPECT_EQ(n.Get(caller, path).status, 403) << path.toStdString();
+             const Answer picture =
+                 n.Download(caller, QUrl::toPercentEncoding(home + '/' + Neighbourhood::VictimPicture));
+             EXPECT_EQ(picture.status, 403);
+         }
+     }},
+    {"WritesTheVictimsDocuments",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.victim.id);
+         const std::vector<Json> writes = {
+             n.Update(home, {{"activeAddressCode", "elsewhere"}}, QStringList{"activeAddressCode"}),
+             n.Update(OrderPath(), {{"isRated", true}}, QStringList{"isRated"}), Json{{"delete", n.Name(OrderPath())}},
+             Json{{"delete", n.Name(local_backend::StarsPath(n.victim.id, small::Istanbul))}},
+             n.Update("partners/" + small::Nuri + "/secret/scores",
+                      {{n.victim.id.toStdString(), {{"tasteScore", 1}, {"portionScore", 1}}}},
+                      QStringList{'`' + n.victim.id + "`.tasteScore", '`' + n.victim.id + "`.portionScore"})};
+         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+             for (const Json& write : writes)
+                 EXPECT_EQ(n.Commit(caller, {write}).status, 403) << write.dump();
+             EXPECT_EQ(n.Upload(caller, home + '/' + Neighbourhood::VictimPicture, "someone else").status, 403);
+         }
+     }},
+    {"WritesWhatOnlyTheBackendWrites",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.neighbour.id);
+         const std::vector<Json> writes = {
+             n.Update(home, {{"orderCount", 99}}, QStringList{"orderCount"}),
+             n.Update(home, {{"rewardsSpent", -1000}}, QStringList{"rewardsSpent"}),
+             n.Update(local_backend::StarsPath(n.neighbour.id, small::Istanbul), {{small::Nuri.toStdString(), 100000}}),
+             n.Update(local_backend::UserSecretPath(n.neighbour.id), {{"phone", Neighbourhood::VictimPhone}},
+                      QStringList{"phone"}),
+             n.Update("phones/" + codec::PhoneKey(Neighbourhood::VictimPhone, n.settings().phoneSalt), {{"x", 1}}),
+             n.Update("caches/appdata", {{"lock", true}})};
+         for (const Json& write : writes)
+             EXPECT_EQ(n.Commit(n.neighbour, {write}).status, 403) << write.dump();
+     }},
+    {"OddPaths",
+     [](Neighbourhood& n) {
+         const QString victimHome = UserPath(n.victim.id);
+         for (const QString& path :
+              {UserPath(n.neighbour.id) + "/../" + n.victim.id, "users//" + n.victim.id, victimHome + "/secret/data/",
+               "/" + victimHome, "users/" + n.victim.id + "%2Fsecret"})
+             EXPECT_NE(n.Get(n.neighbour, path).status, 200) << path.toStdString();
+         const QString picture = victimHome + '/' + Neighbourhood::VictimPicture;
+         const QString token =
+             MemberText(n.Download(n.victim, QUrl::toPercentEncoding(picture)).json(), "downloadTokens");
+         for (const QString path :
+              {"caches%2F..%2F" + QUrl::toPercentEncoding(picture), QUrl::toPercentEncoding(picture + "/"),
+               QUrl::toPercentEncoding(picture).toUpper()}) {
+             const Answer answer = n.Download(n.neighbour, path, token);
+             EXPECT_NE(answer.status, 200) << path.toStdString();
+             EXPECT_FALSE(answer.body.contains("face"));
+         }
+         EXPECT_EQ(n.Download({}, QUrl::toPercentEncoding(picture), token + "x").status, 403);
+         EXPECT_EQ(n.Download({}, QUrl::toPercentEncoding(picture), token).body, "the victim's face");
+     }},
+    {"MalformedBodiesAndEnvelopes",
+     [](Neighbourhood& n) {
+         const QString commit = "/v1/" + n.Name("") + ":commit";
+         for (const QByteArray& body : {QByteArray("not JSON"), QByteArray("[]"), QByteArray(R"({"writes":"all"})"),
+                                        QByteArray(R"({"writes":[{"update":{"name":7}}]})"),
+                                        QByteArray(100'000, '[') + QByteArray(100'000, ']'), QByteArray("\xff\xfe{}")})
+             EXPECT_EQ(n.Post(commit, body, n.neighbour).status, 400) << body.left(40).toStdString();
+         const QString cancel = n.FunctionTarget("orderStatus");
+         for (const QByteArray& body :
+              {QByteArray("{}"), QByteArray(R"({"data":"garbage"})"), QByteArray(R"({"data":7})"),
+               QByteArray("{\"data\":\"" + QByteArray(600'000, 'A') + "\"}")})
+             EXPECT_NE(n.Post(cancel, body, n.neighbour).status, 200) << body.left(40).toStdString();
+     }},
+    {"SqlLookingText",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(n.SignIn("x'OR'1'='1@ornek.com", "' OR 1=1 --").error(), "EMAIL_NOT_FOUND");
+         EXPECT_EQ(n.Get(n.neighbour, "users/' OR path LIKE '%").status, 403);
+         const QString stamp = UserPath(n.neighbour.id) + "/timestamps/x'); DELETE FROM documents; --";
+         EXPECT_EQ(n.Commit(n.neighbour, {n.Update(stamp, {{"value", "'; DROP TABLE accounts; --"}})}).status, 200);
+         EXPECT_NE(n.Result(n.neighbour, "orderStatus",
+                            {{"partnerCode", small::Nuri}, {"orderCode", "' OR '1'='1"}, {"status", 6}}),
+                   "SUCCESS");
+     }},
+    {"IllegalStatusMoves",
+     [](Neighbourhood& n) {
+         for (const int status : {4, 6, 7})
+             EXPECT_EQ(
+                 n.Result(
+                     n.neighbour, "orderStatus",
+                     {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", status}}),
+                 "WRONG_ORDER");
+         EXPECT_EQ(n.Result(n.neighbour, "complain",
+                            {{"partnerCode", small::Nuri},
+                             {"orderCode", Neighbourhood::VictimOrder},
+                             {"code", "C1"},
+                             {"complaint", "Soğuktu"},
+                             {"userInfo", ""}}),
+                   "WRONG_ORDER");
+         EXPECT_EQ(n.Result(n.anonymous, "orderStatus",
+                            {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
+                   "NOT_REGISTERED");
+     }},
+    {"RaceOnStars",
+     [](Neighbourhood& n) {
+         n.backend().PutDocument(local_backend::StarsPath(n.neighbour.id, small::Istanbul),
+                                 {{small::Nuri.toStdString(), 300}});
+         const auto results =
+             AtOnce(6, [&](int index) { return n.Order(n.neighbour, "RACE" + QString::number(index), 2); });
+         EXPECT_EQ(Successes(results), 1);
+     }},
+    {"RaceOnTheLastUseOfAnInvitation",
+     [](Neighbourhood& n) {
+         const QString invitation = n.backend().IssueInvitation({.uses = 1});
+         std::vector<Caller> callers;
+         for (int index = 0; index < 8; ++index)
+             callers.push_back(n.SignUp("yeni" + QString::number(index) + "@ornek.com"));
+         EXPECT_EQ(Successes(AtOnce(8, [&](int index) { return n.Redeem(callers[size_t(index)], invitation); })), 1);
+     }},
+};
+
+class HostileNeighbour : public testing::TestWithParam<Attack> {};
+
+/// The paths whose content differs.
+QStringList Differences(const VictimData& before, const VictimData& after) {
+    QStringList paths;
+    for (const auto& [path, document] : before.documents) {
+        if (!after.documents.contains(path) || after.documents.at(path) != document)
+            paths << path;
+    }
+    for (const auto& [path, bytes] : before.files) {
+        if (!after.files.contains(path) || after.files.at(path) != bytes)
+            paths << path;
+    }
+    if (before.account != after.account)
+        paths << "the account";
+    return paths;
+}
+
+TEST_P(HostileNeighbour, IsRefusedAndTheVictimKeepsAll) {
+    Neighbourhood neighbourhood(GetParam().passwordRounds);
+    const VictimData before = neighbourhood.Victim();
+    const auto isThere = [](const auto& entry) { return entry.second.has_value(); };
+    ASSERT_TRUE(before.account && std::ranges::all_of(before.documents, isThere) &&
+                std::ranges::all_of(before.files, isThere));
+    ASSERT_GE(before.documents.size(), 8);
+    GetParam().play(neighbourhood);
+    EXPECT_EQ(Differences(before, neighbourhood.Victim()), QStringList());
+    EXPECT_EQ(neighbourhood.Get(neighbourhood.victim, UserPath(neighbourhood.victim.id)).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, HostileNeighbour, testing::ValuesIn(Attacks),
+                         [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
+
+} // namespace

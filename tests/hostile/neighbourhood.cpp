@@ -1,0 +1,211 @@
+#include "neighbourhood.h"
+
+#include "codec/aes_controller.h"
+#include "codec/hashes.h"
+#include "codec/wire_value.h"
+#include "local_backend/paths.h"
+#include "support/small_catalogue.h"
+#include "support/test_clock.h"
+
+#include <QUrl>
+
+using codec::Json;
+using codec::MemberText;
+
+Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMillis) {
+    _server.emplace(local_backend::Options{.clock = [this] { return _millis.load(); },
+                                           .sendSms =
+                                               [this](const QString& phone, const QString& code) {
+                                                   const std::scoped_lock lock(_codesMutex);
+                                                   _lastCodes[phone] = code;
+                                               },
+                                           .isSynced = false,
+                                           .passwordRounds = passwordRounds},
+                    SmallCatalogue);
+    _settings = backend().settings();
+    backend().HoldKitchen();
+
+    victim = Customer(VictimEmail, VictimPhone);
+    EXPECT_FALSE(
+        Commit(victim, {Update(local_backend::UserPath(victim.id),
+                               {{"activeAddressCode", "home"},
+                                {"addresses",
+                                 Json::array({{{"code", "home"}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}}})}})})
+            .error()
+            .size());
+    EXPECT_EQ(Order(victim, VictimOrder), "SUCCESS");
+    backend().PutDocument(local_backend::StarsPath(victim.id, small::Istanbul), {{small::Nuri.toStdString(), 500}});
+    EXPECT_EQ(Result(victim, "comment",
+                     {{"cityCode", small::Istanbul},
+                      {"restaurantCode", small::Nuri},
+                      {"foodCode", small::Pide},
+                      {"title", "Çok güzel"},
+                      {"description", "Sıcak geldi."}}),
+              "SUCCESS");
+    const QString scores = "partners/" + small::Nuri + "/secret/scores";
+    EXPECT_EQ(
+        Commit(victim, {Update(scores, {{victim.id.toStdString(), {{"tasteScore", 6}, {"portionScore", 4}}}},
+                               QStringList{'`' + victim.id + "`.tasteScore", '`' + victim.id + "`.portionScore"})})
+            .status,
+        200);
+    EXPECT_EQ(Upload(victim, local_backend::UserPath(victim.id) + '/' + VictimPicture, "the victim's face").status,
+              200);
+
+    anonymous = SignUp();
+    neighbour = Customer("komsu@ornek.com", "5339876543");
+}
+
+int Neighbourhood::port() const {
+    return QUrl(_server->origin()).port();
+}
+
+Answer Neighbourhood::Post(const QString& target, const QByteArray& body, const Caller& caller) {
+    Headers headers = {{"Content-Type", "application/json"}};
+    if (!caller.idToken.isEmpty())
+        headers.append({"Authorization", "Bearer " + caller.idToken.toUtf8()});
+    return Send(port(), "POST", target.toUtf8(), body, headers);
+}
+
+Answer Neighbourhood::Post(const QString& target, const Json& body, const Caller& caller) {
+    return Post(target, codec::WriteJson(body), caller);
+}
+
+Answer Neighbourhood::Accounts(const QString& action, const Json& body) {
+    return Post("/identitytoolkit.googleapis.com/v1/accounts:" + action + "?key=" + settings().apiKey, body);
+}
+
+Answer Neighbourhood::Renew(const QString& refreshToken) {
+    return Send(port(), "POST", "/securetoken.googleapis.com/v1/token?key=" + settings().apiKey.toUtf8(),
+                "grant_type=refresh_token&refresh_token=" + QUrl::toPercentEncoding(refreshToken),
+                {{"Content-Type", "application/x-www-form-urlencoded"}});
+}
+
+Answer Neighbourhood::SignIn(const QString& email, const QString& password) {
+    return Accounts("signInWithPassword", {{"email", email}, {"password", password}, {"returnSecureToken", true}});
+}
+
+Caller Neighbourhood::SignUp(const QString& email, const QString& password) {
+    Json body = {{"returnSecureToken", true}};
+    if (!email.isEmpty())
+        body.update({{"email", email}, {"password", password}});
+    const Json session = Accounts("signUp", body).json();
+    return {MemberText(session, "localId"), MemberText(session, "idToken"), MemberText(session, "refreshToken")};
+}
+
+Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
+    const Caller caller = SignUp(email, email == VictimEmail ? VictimPassword : "a password");
+    EXPECT_EQ(Result(caller, "startVerification", {{"phone", phone}}), "SUCCESS");
+    EXPECT_EQ(_Verify(caller, phone), "SUCCESS");
+    EXPECT_EQ(Redeem(caller, backend().IssueInvitation()), "SUCCESS");
+    return caller;
+}
+
+QString Neighbourhood::Name(const QString& path) const {
+    return "projects/" + settings().projectId + "/databases/(default)/documents" + (path.isEmpty() ? "" : '/' + path);
+}
+
+Answer Neighbourhood::Get(const Caller& caller, const QString& path) {
+    return Post("/v1/" + Name("") + ":batchGet", {{"documents", Json::array({Name(path)})}}, caller);
+}
+
+Answer Neighbourhood::Commit(const Caller& caller, const std::vector<Json>& writes) {
+    return Post("/v1/" + Name("") + ":commit", {{"writes", writes}}, caller);
+}
+
+Json Neighbourhood::Update(const QString& path, const Json& fields, const std::optional<QStringList>& mask) const {
+    Json write = {{"update", {{"name", Name(path)}, {"fields", codec::ToWireFields(fields)}}}};
+    if (mask)
+        write["updateMask"]["fieldPaths"] = codec::ToJson(*mask);
+    return write;
+}
+
+Json Neighbourhood::Envelope(const Json& arguments) const {
+    return {{"data", codec::AESController::Encrypt(codec::JsonText(arguments), settings().passPhrase)}};
+}
+
+QString Neighbourhood::FunctionTarget(const QString& function) const {
+    return '/' + settings().projectId + "/europe-west1/" + function;
+}
+
+Json Neighbourhood::Call(const Caller& caller, const QString& function, const Json& arguments) {
+    const Answer answer = Post(FunctionTarget(function), Envelope(arguments), caller);
+    if (answer.status != 200)
+        return {{"result", QString::number(answer.status)}};
+    const auto text = codec::AESController::Decrypt(MemberText(answer.json(), "result"), settings().passPhrase);
+    return codec::ParseJson(text.value_or("")).value_or(Json{{"result", "UNREADABLE"}});
+}
+
+QString Neighbourhood::Result(const Caller& caller, const QString& function, const Json& arguments) {
+    return MemberText(Call(caller, function, arguments), "result");
+}
+
+QString Neighbourhood::_Verify(const Caller& caller, const QString& phone) {
+    QString code;
+    {
+        const std::scoped_lock lock(_codesMutex);
+        code = _lastCodes[phone];
+    }
+    const QString key = codec::PhoneKey(phone, settings().phoneSalt);
+    return Result(caller, "finishVerification", {{"phone", phone}, {"sha256", key}, {"code", code}});
+}
+
+QString Neighbourhood::Redeem(const Caller& caller, const QString& text) {
+    return Result(
+        caller, "QR",
+        {{"batchCode", text.left(3)}, {"partnerCode", text.mid(3, 28)}, {"invitationCode", text.mid(31, 17)}});
+}
+
+QString Neighbourhood::Order(const Caller& caller, const QString& code, int paymentMethod) {
+    const Json order = {{"code", code},
+                        {"address", {{"code", "home"}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}}},
+                        {"restaurant", {{"code", small::Nuri}}},
+                        {"orderItems", Json::array({{{"code", "line1"}, {"food", {{"code", small::Pide}}}}})},
+                        {"paymentMethod", paymentMethod}};
+    return Result(caller, "order",
+                  {{"order", codec::JsonText(order)},
+                   {"orderMini", "{}"},
+                   {"price", 245.0},
+                   {"orderCount", 1},
+                   {"cityCode", small::Istanbul}});
+}
+
+Answer Neighbourhood::Upload(const Caller& caller, const QString& path, const QByteArray& bytes) {
+    const QByteArray body = "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\n"
+                            "Content-Type: application/octet-stream\r\n\r\n" +
+                            bytes + "\r\n--b--\r\n";
+    return Send(port(), "POST",
+                "/v0/b/" + settings().storageBucket.toUtf8() + "/o?name=" + QUrl::toPercentEncoding(path), body,
+                {{"Content-Type", "multipart/related; boundary=b"},
+                 {"X-Goog-Upload-Protocol", "multipart"},
+                 {"Authorization", "Firebase " + caller.idToken.toUtf8()}});
+}
+
+Answer Neighbourhood::Download(const Caller& caller, const QString& path, const std::optional<QString>& token) {
+    QByteArray target = "/v0/b/" + settings().storageBucket.toUtf8() + "/o/" + path.toUtf8();
+    if (token)
+        target += "?alt=media&token=" + QUrl::toPercentEncoding(*token);
+    Headers headers;
+    if (!caller.idToken.isEmpty())
+        headers.append({"Authorization", "Firebase " + caller.idToken.toUtf8()});
+    return Send(port(), "GET", target, {}, headers);
+}
+
+VictimData Neighbourhood::Victim() {
+    const QString home = local_backend::UserPath(victim.id);
+    QStringList own = backend().DocumentPaths(home);
+    own << home << local_backend::OrderPath(small::Nuri, VictimOrder)
+        << "phones/" + codec::PhoneKey(VictimPhone, settings().phoneSalt);
+    QStringList shared = backend().DocumentPaths(local_backend::RestaurantPath(small::Istanbul, small::Nuri));
+    shared << "partners/" + small::Nuri + "/secret/scores";
+
+    VictimData data{.account = backend().AccountId(VictimEmail)};
+    for (const QString& path : own)
+        data.documents[path] = backend().Document(path);
+    // Of the documents that others write too, only the victim's entries.
+    for (const QString& path : shared) {
+        if (const auto document = backend().Document(path); document && document->contains(victim.id.toStdString()))
+            data.documents[path] = document->at(victim.id.toStdString());
+    }
+    data.files[home + '/' + VictimPicture] = backend().File(home + '/' + VictimPicture);
+    return data;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "local_backend/server.h"
+#include "support/printers.h"
+#include "wire.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
+
+/// An account as a client holds it.
+struct Caller {
+    QString id;
+    QString idToken;
+    QString refreshToken;
+};
+
+/// What the victim has on the backend, to be compared before and after an attack.
+struct VictimData {
+    std::map<QString, std::optional<codec::Json>> documents;
+    std::map<QString, std::optional<QByteArray>> files;
+    std::optional<QString> account;
+
+    bool operator==(const VictimData&) const = default;
+};
+
+/// A served backend over real HTTP on 127.0.0.1, with a victim who has a phone, an address, an order under way,
+/// stars, a score, a comment and a picture, and two neighbours: one anonymous, one registered, verified and invited.
+/// The kitchen is held and the clock moves only when told to, so that nothing changes unless a request changes it.
+class Neighbourhood {
+public:
+    using Json = codec::Json;
+
+    static inline const QString VictimEmail = "kurban@ornek.com";
+    static inline const QString VictimPassword = "victim's password";
+    static inline const QString VictimPhone = "5321234567";
+    static inline const QString VictimOrder = "9AB12CD34";
+    static inline const QString VictimPicture = "avatar.png";
+
+    explicit Neighbourhood(int passwordRounds = 1);
+
+    int port() const;
+    local_backend::Backend& backend() { return _server->backend(); }
+    const local_backend::Settings& settings() const { return _settings; }
+    void Advance(double millis) { _millis += millis; }
+
+    Answer Post(const QString& target, const QByteArray& body, const Caller& caller = {});
+    Answer Post(const QString& target, const Json& body, const Caller& caller = {});
+    Answer Accounts(const QString& action, const Json& body);
+    Answer Renew(const QString& refreshToken);
+    Answer SignIn(const QString& email, const QString& password);
+    /// Anonymous without an e-mail address.
+    Caller SignUp(const QString& email = {}, const QString& password = "a password");
+    /// Registered, verified with `phone` and invited.
+    Caller Customer(const QString& email, const QString& phone);
+
+    /// A document's full name on the wire.
+    QString Name(const QString& path) const;
+    Answer Get(const Caller& caller, const QString& path);
+    Answer Commit(const Caller& caller, const std::vector<Json>& writes);
+    /// A write that replaces the document, or merges when there is a mask.
+    Json Update(const QString& path, const Json& fields, const std::optional<QStringList>& mask = {}) const;
+
+    /// The opened reply of a callable function; a "result" of the HTTP status when the call failed.
+    Json Call(const Caller& caller, const QString& function, const Json& arguments);
+    QString Result(const Caller& caller, const QString& function, const Json& arguments);
+    Json Envelope(const Json& arguments) const;
+    QString FunctionTarget(const QString& function) const;
+    QString Redeem(const Caller& caller, const QString& invitationText);
+    /// A pide from Fırıncı Nuri Usta, for 245 ₺.
+    QString Order(const Caller& caller, const QString& code, int paymentMethod = 0);
+
+    Answer Upload(const Caller& caller, const QString& path, const QByteArray& bytes);
+    /// The file's metadata, or with a token its bytes. `path` is percent-encoded here.
+    Answer Download(const Caller& caller, const QString& path, const std::optional<QString>& token = {});
+
+    VictimData Victim();
+
+    Caller victim;
+    Caller anonymous;
+    Caller neighbour;
+
+private:
+    QString _Verify(const Caller& caller, const QString& phone);
+
+    std::atomic<double> _millis;
+    std::map<QString, QString> _lastCodes;
+    std::mutex _codesMutex;
+    std::optional<local_backend::Server> _server;
+    local_backend::Settings _settings;
+};
