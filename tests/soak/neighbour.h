@@ -60,6 +60,7 @@ private:
     QStringList _UsersPaths();
     Snapshot _UsersData();
     /// Whether the account service lets them in with this password.
+    wire::Reply _SignIn(const QString& email, const QString& password);
     bool _SignsIn(const QString& email, const QString& password);
     void _Note(const QString& step) const;
 
