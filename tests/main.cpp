@@ -1,5 +1,6 @@
 #include "platform/guarded.h"
 #include "support/expected_exceptions.h"
+#include "support/small_disk.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ class NoSwallowedExceptions : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    SmallDisk::PrepareProcess(); // while there is one thread
     qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);
