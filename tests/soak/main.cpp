@@ -1,4 +1,5 @@
 #include "soak/run.h"
+#include "support/small_disk.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ int Refuse(const QString& fault) {
 } // namespace
 
 int main(int argc, char** argv) {
+    SmallDisk::PrepareProcess(); // while there is one thread
     QHashSeed::setDeterministicGlobalSeed();
     QCommandLineParser options;
     options.addOptions(

@@ -24,6 +24,7 @@ AppSetup AnyPhone(Dice& dice) {
 Soak::Soak(quint32 seed)
     : _dice(seed), _phone(AnyPhone(_dice)), _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
     RandomVariableGenerator::Seed(seed);
+    _disk.Watch(_phone);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
     if (seed % 2 == 0)
         _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
@@ -64,7 +65,7 @@ QString Soak::Report() {
                         "calls: " + calls.join(", "),
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
-                        "done: " + _reach.Report(), _neighbour.Report(),
+                        "done: " + _reach.Report(), _neighbour.Report(), _disk.Report(),
                         QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
@@ -73,7 +74,9 @@ QString Soak::Report() {
 void Soak::_Launch() {
     ++_launches;
     _hasExcuse = false;
+    _disk.BeforeLaunch();
     _phone.Launch();
+    _disk.OnLaunch();
     _inspector.OnLaunch();
     _phone.scene().display.present = [this] {
         if (_framesToPaint > 0)
@@ -85,6 +88,7 @@ void Soak::_Restart() {
     const bool isKilled = _dice.Chance(0.5);
     diary::Note(_phone.machine.clock, isKilled ? "KILL AND RESTART" : "QUIT AND RESTART");
     isKilled ? _phone.Kill() : _phone.Close();
+    _disk.OnClosed(isKilled);
     _phone.machine.clock.Advance(SecondsClosed);
     _world.Tamper();
     // Start-up needs a dozen requests in a row to succeed.
@@ -107,6 +111,8 @@ void Soak::_Spell(double end) {
         _monkey.Act();
         if (_dice.Chance(0.015))
             _world.Stir();
+        if (_dice.Chance(0.01))
+            _disk.Stir();
         if (_dice.Chance(0.04))
             _neighbour.Visit();
         // A restart must not hide a wait that would never have ended.
@@ -119,6 +125,7 @@ void Soak::_Spell(double end) {
 void Soak::_CheckUp() {
     diary::Note(_phone.machine.clock, "CHECK-UP");
     _world.hostility = 0;
+    _disk.Free();
     _phone.machine.system.cameraView = {};
     _monkey.GoToTabs();
     if (!ViewControllerExtension::Instance || !ViewControllerExtension::IsReady)
@@ -148,6 +155,7 @@ void Soak::_BetweenFrames() {
     _inspector.Check();
     _audit.Check();
     _prices.Check();
+    _disk.Check();
     // A few frames in a row, so that some are painted only where they differ.
     if (_dice.Chance(0.1))
         _framesToPaint = 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/paint/renderer.h"
+#include "soak/disk.h"
 #include "soak/inspector.h"
 #include "soak/monkey.h"
 #include "soak/neighbour.h"
@@ -22,6 +23,7 @@ public:
     QString Report();
     AppPhone& phone() { return _phone; }
     Neighbour& neighbour() { return _neighbour; }
+    Disk& disk() { return _disk; }
 
 private:
     void _Launch();
@@ -33,6 +35,7 @@ private:
     double _now() const { return _phone.machine.clock.seconds(); }
 
     Dice _dice;
+    Disk _disk{_dice};
     AppPhone _phone;
     Monkey _monkey{_phone, _dice};
     World _world{_phone, _dice};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app_support/app_phone.h"
+#include "soak/dice.h"
+#include "soak/folder_watch.h"
+#include "support/small_disk.h"
+
+#include <QJsonObject>
+
+namespace soak {
+
+/// The phone's data folder on a small disk of its own, that fills up and is freed while the app writes; and the kill
+/// that comes in the middle of a write. It keeps what the settings held after the last write
+/// that completed, and fails the phone when they are damaged, or when a restart loses any of them.
+class Disk {
+public:
+    explicit Disk(Dice& dice);
+
+    /// From now on the phone's data lives on its small disk.
+    void Watch(AppPhone& phone);
+
+    /// While the app runs: fills the disk, or frees it.
+    void Stir();
+    void Free();
+    bool isPhoneFull() const { return _isPhoneFull; }
+    /// Whether the phone's disk has been full since this run of the app began.
+    bool wasPhoneFull() const { return _wasPhoneFull; }
+
+    /// Between two frames.
+    void Check();
+    /// Once the app has been closed, or killed: a kill may fall in the middle of the last files written.
+    void OnClosed(bool isKilled);
+    /// Just before a new run of the app reads its settings.
+    void BeforeLaunch();
+    /// Once it has read them, and before its first frame.
+    void OnLaunch();
+
+    /// Sees each name in the phone's data folder that the app has written to, created or removed, soon after.
+    std::function<void(const QString& name)> touched;
+    /// How often the disk was filled, and the writes cut short by a kill.
+    QString Report() const;
+
+private:
+    /// The changes since the last call, and what they left.
+    void _Settle();
+    void _KeepSettings(const Files& files);
+    void _CutLastWrites(const std::vector<FileEvent>& events);
+    void _Lay(const Files& files);
+    void _Note(const QString& step) const;
+    QString _FolderPath(const QString& name) const;
+
+    Dice& _dice;
+    std::optional<SmallDisk> _phoneDisk; ///< none where the system gives no small disks
+    AppPhone* _phone = nullptr;
+    std::optional<FolderWatch> _watch;
+    Files _files;                   ///< the phone's data folder as the last changes left it
+    std::vector<FileEvent> _events; ///< since then
+    QJsonObject _settings;          ///< as the last write that completed left them
+    QByteArray _closedSettings;     ///< the file's bytes when the app last closed
+    bool _hasLaunched = false;
+    bool _isLaunchSound = false; ///< the app finds the settings file as it left it
+    bool _isPhoneFull = false;
+    qint64 _bytesLeft = 0; ///< by the filling
+    bool _wasPhoneFull = false;
+    int _fills = 0;
+    int _cuts = 0;
+};
+
+} // namespace soak
