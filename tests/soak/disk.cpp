@@ -15,6 +15,8 @@ namespace {
 /// Room for the settings, the cached pictures and the pages, with some to spare.
 constexpr qint64 PhoneBytes = 4 << 20;
 constexpr QLatin1StringView SettingsFile(platform::Settings::FileName);
+/// Nothing that the app does after a write this soon would it have done had the write not ended.
+constexpr double LatelyWritten = 0.5;
 
 std::optional<QJsonObject> SettingsIn(const QByteArray& bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
@@ -28,10 +30,15 @@ QString Shown(const QJsonValue& value) {
     return '"' + (text.size() > 60 ? text.left(60) + "…" : text) + '"';
 }
 
+/// The setting as the app reads it: a text, or else a whole number.
+QJsonValue Read(const QJsonValue& value) {
+    return value.isString() ? value : QJsonValue(double(value.toInt()));
+}
+
 QJsonValue Held(const platform::Settings& settings, const QString& key, const QJsonValue& kind) {
     if (!settings.Has(key))
         return QJsonValue::Undefined;
-    return kind.isString() ? QJsonValue(settings.GetString(key)) : QJsonValue(settings.GetInt(key));
+    return kind.isString() ? QJsonValue(settings.GetString(key)) : QJsonValue(double(settings.GetInt(key)));
 }
 
 } // namespace
@@ -77,11 +84,9 @@ void Disk::Check() {
 void Disk::OnClosed(bool isKilled) {
     if (!_watch)
         return;
-    std::vector<FileEvent> events = _watch->Take();
-    std::ranges::move(events, std::back_inserter(_events));
-    if (isKilled && !_events.empty() && _dice.Chance(0.6))
-        _CutLastWrites(std::exchange(_events, {}));
     _Settle();
+    if (isKilled && hasJustWritten() && _dice.Chance(0.7))
+        _CutLastWrites();
     _closedSettings = _files.contains(SettingsFile) ? _files.at(SettingsFile) : QByteArray();
     _isLaunchSound = true;
 }
@@ -104,10 +109,10 @@ void Disk::OnLaunch() {
     const platform::Settings& settings = _phone->device().settings;
     for (auto entry = _settings.begin(); entry != _settings.end(); ++entry) {
         const QJsonValue held = Held(settings, entry.key(), entry.value());
-        if (held != entry.value())
+        if (held != Read(entry.value()))
             _phone->Fail(
                 QString("After a restart the setting \"%1\" is %2, though the last write that completed left %3.")
-                    .arg(entry.key(), Shown(held), Shown(entry.value())));
+                    .arg(entry.key(), Shown(held), Shown(Read(entry.value()))));
     }
 }
 
@@ -117,21 +122,24 @@ QString Disk::Report() const {
     return QString("disk: filled %1 times, a kill cut %2 writes short").arg(_fills).arg(_cuts);
 }
 
+bool Disk::hasJustWritten() const {
+    return _watch && _phone->machine.clock.seconds() - _lastWrites.seenAt < LatelyWritten;
+}
+
 void Disk::_Settle() {
     std::vector<FileEvent> events = _watch->Take();
-    std::ranges::move(events, std::back_inserter(_events));
-    if (_events.empty())
+    if (events.empty())
         return;
     if (touched) {
         QStringList names;
-        for (const FileEvent& event : _events)
+        for (const FileEvent& event : events)
             if (!names.contains(event.name))
                 names << event.name;
         for (const QString& name : names)
             touched(name);
         _watch->Take(); // what they did is part of what is left
     }
-    _events.clear();
+    _lastWrites = {.before = std::move(_files), .events = std::move(events), .seenAt = _phone->machine.clock.seconds()};
     _files = _watch->Read();
     _KeepSettings(_files);
 }
@@ -153,10 +161,11 @@ void Disk::_KeepSettings(const Files& files) {
                      .arg(_settings.size()));
 }
 
-void Disk::_CutLastWrites(const std::vector<FileEvent>& events) {
+void Disk::_CutLastWrites() {
+    const std::vector<FileEvent>& events = _lastWrites.events;
     const std::size_t count = _dice.Below(qsizetype(events.size()) + 1);
     const double share = _dice.Between(0, 1);
-    const Files left = CutShort(_files, events, _watch->Read(), count, share);
+    const Files left = LeftByKill(_lastWrites.before, events, _files, count, share);
     ++_cuts;
     _Note(QString("disk: the kill came %1 changes into %2, with %3% of a file written")
               .arg(count)

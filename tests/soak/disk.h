@@ -28,6 +28,8 @@ public:
 
     /// Between two frames.
     void Check();
+    /// Whether the app wrote a file a moment ago, which a kill now could cut short.
+    bool hasJustWritten() const;
     /// Once the app has been closed, or killed: a kill may fall in the middle of the last files written.
     void OnClosed(bool isKilled);
     /// Just before a new run of the app reads its settings.
@@ -44,7 +46,7 @@ private:
     /// The changes since the last call, and what they left.
     void _Settle();
     void _KeepSettings(const Files& files);
-    void _CutLastWrites(const std::vector<FileEvent>& events);
+    void _CutLastWrites();
     void _Lay(const Files& files);
     void _Note(const QString& step) const;
     QString _FolderPath(const QString& name) const;
@@ -53,10 +55,14 @@ private:
     std::optional<SmallDisk> _phoneDisk; ///< none where the system gives no small disks
     AppPhone* _phone = nullptr;
     std::optional<FolderWatch> _watch;
-    Files _files;                   ///< the phone's data folder as the last changes left it
-    std::vector<FileEvent> _events; ///< since then
-    QJsonObject _settings;          ///< as the last write that completed left them
-    QByteArray _closedSettings;     ///< the file's bytes when the app last closed
+    Files _files; ///< the phone's data folder as the last changes left it
+    struct {
+        Files before;
+        std::vector<FileEvent> events;
+        double seenAt = -1;
+    } _lastWrites;              ///< the latest changes to the files
+    QJsonObject _settings;      ///< as the last write that completed left them
+    QByteArray _closedSettings; ///< the file's bytes when the app last closed
     bool _hasLaunched = false;
     bool _isLaunchSound = false; ///< the app finds the settings file as it left it
     bool _isPhoneFull = false;

@@ -77,8 +77,8 @@ private:
 
 } // namespace
 
-Files CutShort(const Files& before, const std::vector<FileEvent>& events, const Files& after, std::size_t count,
-               double share) {
+Files LeftByKill(const Files& before, const std::vector<FileEvent>& events, const Files& after, std::size_t count,
+                 double share) {
     // Each file's final bytes, found by following the names to the end.
     Names whole(before);
     for (const FileEvent& event : events)
@@ -86,8 +86,9 @@ Files CutShort(const Files& before, const std::vector<FileEvent>& events, const 
     std::map<int, QByteArray> finalBytes;
     for (const auto& [name, file] : whole.files())
         finalBytes[file.id] = after.contains(name) ? after.at(name) : QByteArray();
+    const Names first(before);
     std::map<int, QByteArray> firstBytes;
-    for (const auto& [name, file] : Names(before).files())
+    for (const auto& [name, file] : first.files())
         firstBytes[file.id] = before.at(name);
 
     Names cut(before);

@@ -21,8 +21,8 @@ struct FileEvent {
 
 /// What the folder held after the first `count` of `events`, had the process that made them been killed there. The
 /// system keeps every byte that was written by then; a file that was being written holds `share` of its final bytes.
-Files CutShort(const Files& before, const std::vector<FileEvent>& events, const Files& after, std::size_t count,
-               double share);
+Files LeftByKill(const Files& before, const std::vector<FileEvent>& events, const Files& after, std::size_t count,
+                 double share);
 
 /// Sees every change to the files of one folder, not below it.
 class FolderWatch {

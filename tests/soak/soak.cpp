@@ -117,7 +117,7 @@ void Soak::_Spell(double end) {
             _neighbour.Visit();
         // A restart must not hide a wait that would never have ended.
         if (_inspector.busySeconds() < 3 &&
-            _dice.Chance(_now() - _lastWrite < 0.5 ? 30 * restartChance : restartChance))
+            _dice.Chance(_now() - _lastWrite < 0.5 || _disk.hasJustWritten() ? 30 * restartChance : restartChance))
             _Restart();
     }
 }
