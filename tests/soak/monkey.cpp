@@ -53,15 +53,46 @@ void Monkey::GoToTabs() {
 void Monkey::_Pursue(const Screen& screen) {
     if (_dice.Chance(0.06))
         return _hands.Scroll();
-    for (std::vector<Wish> wishes = screen.wishes; !wishes.empty();) {
+    // Seldom cancelled at once, an order lives to be completed.
+    const Order* current = ViewControllerExtension::Instance && Root().user ? Root().user->currentOrder() : nullptr;
+    const bool isJustSent = current && current->orderStatus == OrderStatus::COMMUNICATING;
+    if (screen.name == "order" && isJustSent && _HasDone("cancelled") && _dice.Chance(0.8))
+        return _phone.Wait(_dice.Between(2, 10));
+    for (std::vector<Wish> wishes = _Eager(screen.wishes); !wishes.empty();) {
         const QString label = _dice.Weighted(wishes).label;
         if (label == FillForm)
             return _FillForm(screen.name);
+        if (label == Watch)
+            return _phone.Wait(_dice.Between(2, 15));
         if (_hands.Tap(label))
             return;
         std::erase_if(wishes, [&](const Wish& wish) { return wish.label == label; });
     }
     _hands.Scroll();
+}
+
+/// What leads to something not yet done weighs more.
+std::vector<Wish> Monkey::_Eager(std::vector<Wish> wishes) const {
+    static const QHash<QString, QStringList> Leads{
+        {"Yıldız", {"stars"}},
+        {"Hesap", {"deleted"}},
+        {"Hesabımı sil", {"deleted"}},
+        {"Comments", {"commented"}},
+        {"Yorum yaz", {"commented"}},
+        {"Siparişler", {"complained", "completed"}},
+        {"Şikâyet et", {"complained"}},
+        {"Current", {"completed", "cancelled"}},
+        {"Action", {"completed", "cancelled"}},
+        {FillForm, {"combo", "groups"}},
+    };
+    for (Wish& wish : wishes)
+        if (std::ranges::any_of(Leads.value(wish.label), [this](const QString& deed) { return !_HasDone(deed); }))
+            wish.weight *= 4;
+    return wishes;
+}
+
+bool Monkey::_HasDone(const QString& deed) const {
+    return !hasDone || hasDone(deed);
 }
 
 void Monkey::_FillForm(const QString& screen) {
@@ -101,9 +132,9 @@ void Monkey::_FillForm(const QString& screen) {
 /// Often as much as the menu allows, for such lines are the ones that reach the limits of the backend's rules.
 void Monkey::_ChooseOptions() {
     QStringList wanted;
-    if (_dice.Chance(0.6))
+    if (_dice.Chance(0.9))
         wanted << _dice.Pick({"Patates + ayran", "Patates + şalgam"});
-    if (_dice.Chance(0.6))
+    if (_dice.Chance(0.7))
         wanted << _dice.Pick({"Bir buçuk", "Duble"}) << "Ezme" << "Haydari";
     if (_dice.Chance(0.3))
         wanted << _dice.Pick({"Acılı", "Kaşar", "Közde biber"});

@@ -12,6 +12,8 @@ public:
 
     /// The share of its acts that have no purpose.
     double wildness = 0;
+    /// Whether the customer has already done this ("combo", "cancelled"…), so that the rest is sought more eagerly.
+    std::function<bool(const QString& deed)> hasDone;
 
     /// One act, and the pause after it.
     void Act();
@@ -20,6 +22,8 @@ public:
 
 private:
     void _Pursue(const Screen& screen);
+    std::vector<Wish> _Eager(std::vector<Wish> wishes) const;
+    bool _HasDone(const QString& deed) const;
     void _FillForm(const QString& screen);
     void _FillAccount(bool isRegistering);
     void _FillAddress();

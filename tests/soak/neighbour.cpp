@@ -55,25 +55,30 @@ Json Line(const QString& food, const std::vector<Choice>& choices, const QString
             {"customs", customs}};
 }
 
+const Json& Find(const Json& list, const QString& code) {
+    static const Json None;
+    for (const Json& entry : list)
+        if (MemberText(entry, "code") == code)
+            return entry;
+    return None;
+}
+
+float PriceOf(const Json& entry) {
+    const Json& price = codec::Member(entry, "price");
+    return price.is_number() ? price.get<float>() : 0;
+}
+
 /// What a client would charge for the lines by that menu, summed as the app sums it.
 float ClientPrice(const Json& restaurant, const Json& lines) {
-    const auto price = [&](const char* list, const QString& code) {
-        for (const Json& entry : codec::Member(restaurant, list))
-            if (MemberText(entry, "code") == code)
-                return entry.value("price", 0.0F);
-        return 0.0F;
-    };
+    using codec::Member;
     float total = 0;
     for (const Json& line : lines) {
-        float sum = price("foods", MemberText(line["food"], "code"));
-        for (const Json& added : line["addedIngredients"])
-            sum += price("ingredients", MemberText(added, "code"));
-        for (const Json& custom : line["customs"]) {
-            for (const Json& group : codec::Member(restaurant, "customGroups"))
-                if (MemberText(group, "code") == MemberText(custom, "secondaryCode"))
-                    for (const Json& element : codec::Member(group, "elements"))
-                        if (MemberText(element, "code") == MemberText(custom, "primaryCode"))
-                            sum += element.value("price", 0.0F);
+        float sum = PriceOf(Find(Member(restaurant, "foods"), MemberText(Member(line, "food"), "code")));
+        for (const Json& added : Member(line, "addedIngredients"))
+            sum += PriceOf(Find(Member(restaurant, "ingredients"), MemberText(added, "code")));
+        for (const Json& custom : Member(line, "customs")) {
+            const Json& group = Find(Member(restaurant, "customGroups"), MemberText(custom, "secondaryCode"));
+            sum += PriceOf(Find(Member(group, "elements"), MemberText(custom, "primaryCode")));
         }
         total += sum;
     }
@@ -118,10 +123,11 @@ void Neighbour::Visit() {
     const Attack& attack = _dice.Weighted(allowed);
     const bool hasUser = ViewControllerExtension::Instance && Firebase().firebaseUser;
     _user = hasUser ? Firebase().firebaseUser->code : QString();
-    ++_made[attack.name];
     _Note(QString("neighbour: ") + attack.name);
     const Snapshot before = _UsersData();
-    (this->*attack.play)();
+    if (!(this->*attack.play)())
+        return;
+    ++_made[attack.name];
     if (_UsersData() != before)
         _phone.Fail(QString("The neighbour's attempt to %1 has changed the app's user's data.").arg(attack.name));
 }
@@ -138,19 +144,12 @@ QString Neighbour::Report() const {
 
 void Neighbour::_MoveIn() {
     _Note("neighbour: move in");
-    const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", Json::object())).body).value();
-    _id = MemberText(session, "localId");
-    _token = MemberText(session, "idToken");
-    _refreshToken = MemberText(session, "refreshToken");
+    _Use(_SignUp(Json::object()));
 }
 
 void Neighbour::_Register() {
     _Note("neighbour: register, verify and redeem");
-    const Json account = {{"email", Email}, {"password", codec::Password(Email, Password, _settings.emailSalt)}};
-    const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", account)).body).value();
-    _id = MemberText(session, "localId");
-    _token = MemberText(session, "idToken");
-    _refreshToken = MemberText(session, "refreshToken");
+    _Use(_SignUp({{"email", Email}, {"password", codec::Password(Email, Password, _settings.emailSalt)}}));
     const bool isVerified = _Call("startVerification", {{"phone", OwnNumber}}) == "SUCCESS" &&
                             _Call("finishVerification",
                                   {{"phone", OwnNumber}, {"code", _phone.backend.SmsCodeFor(OwnNumber)}}) == "SUCCESS";
@@ -175,9 +174,9 @@ void Neighbour::_Renew() {
         _phone.Fail("The neighbour's refresh token no longer renews.");
 }
 
-void Neighbour::_ForgeToken() {
+bool Neighbour::_ForgeToken() {
     if (_user.isEmpty())
-        return;
+        return false;
     Json claims = wire::ClaimsOf(_token);
     claims["sub"] = _user;
     const QString forged = wire::Claiming(_token, claims);
@@ -185,31 +184,38 @@ void Neighbour::_ForgeToken() {
         _Refused(wire::Finds(_Send(wire::Get(_settings, forged, UserSecretPath(_user)))), "read with a forged token");
     else
         _Refused(_Call("delete", Json::object(), forged) == "SUCCESS", "delete an account with a forged token");
+    return true;
 }
 
-void Neighbour::_SignWithoutKey() {
+bool Neighbour::_SignWithoutKey() {
     if (_user.isEmpty())
-        return;
+        return false;
     const auto seconds = qint64(_phone.machine.clock.epochMillis() / 1000);
     const QByteArray header = QByteArray(R"({"alg":"none","typ":"JWT"})").toBase64(QByteArray::Base64UrlEncoding);
     const QString unsignedToken = wire::Claiming(
         header + "..", {{"aud", _settings.projectId}, {"sub", _user}, {"iat", seconds}, {"exp", seconds + 3600}});
     _Refused(wire::Finds(_Send(wire::Get(_settings, unsignedToken, UserPath(_user)))), "read with an unsigned token");
+    return true;
 }
 
-void Neighbour::_UseExpiredToken() {
-    if (!_expiredToken.isEmpty())
-        _Refused(_Send(wire::Get(_settings, _expiredToken, UserPath(_id))).status == 200, "read with an expired token");
+bool Neighbour::_UseExpiredToken() {
+    if (_expiredToken.isEmpty())
+        return false;
+    _Refused(_Send(wire::Get(_settings, _expiredToken, UserPath(_id))).status == 200, "read with an expired token");
+    return true;
 }
 
-void Neighbour::_ReadUsersData() {
-    if (const QStringList paths = _UsersPaths(); !paths.isEmpty())
-        _Refused(wire::Finds(_Send(wire::Get(_settings, _token, _dice.Pick(paths)))), "read the user's data");
+bool Neighbour::_ReadUsersData() {
+    const QStringList paths = _UsersPaths();
+    if (paths.isEmpty())
+        return false;
+    _Refused(wire::Finds(_Send(wire::Get(_settings, _token, _dice.Pick(paths)))), "read the user's data");
+    return true;
 }
 
-void Neighbour::_WriteUsersData() {
+bool Neighbour::_WriteUsersData() {
     if (_user.isEmpty())
-        return;
+        return false;
     std::vector<std::pair<QString, Json>> writes = {
         {UserPath(_user), {{"activeAddressCode", "komsu"}}},
         {UserPath(_user), {{"tasteScore", 1}}},
@@ -221,9 +227,10 @@ void Neighbour::_WriteUsersData() {
             writes.push_back({path, {{"isRated", true}}});
     const auto& [path, fields] = _dice.Pick(writes);
     _Refused(_Send(wire::Merge(_settings, _token, path, fields)).status == 200, "write the user's data");
+    return true;
 }
 
-void Neighbour::_WriteBackendsFields() {
+bool Neighbour::_WriteBackendsFields() {
     const auto& [path, fields] = _dice.Pick<std::pair<QString, Json>>({
         {UserPath(_id), {{"orderCount", 40}}},
         {UserPath(_id), {{"rewardsSpent", -500}}},
@@ -232,20 +239,22 @@ void Neighbour::_WriteBackendsFields() {
         {UserSecretPath(_id), {{"inviterRestaurantCode", small::Nuri}}},
     });
     _Refused(_Send(wire::Merge(_settings, _token, path, fields)).status == 200, "write a field of the backend's");
+    return true;
 }
 
-void Neighbour::_PoisonScore() {
+bool Neighbour::_PoisonScore() {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     const double poison = _dice.Pick({std::nan(""), Infinity, -Infinity});
     const Json scores = {{_id.toStdString(), {{"tasteScore", poison}, {"portionScore", 8.0}}}};
     const QString path = "partners/" + small::Kozbasi + "/secret/scores";
     _Refused(_Send(wire::Merge(_settings, _token, path, scores)).status == 200,
              QString("give a score of %1").arg(poison));
+    return true;
 }
 
-void Neighbour::_OrderWhatIsRefused() {
+bool Neighbour::_OrderWhatIsRefused() {
     if (!_isRegistered)
-        return;
+        return false;
     const Choice mild{small::Acisiz, small::AciSeviyesi};
     const Choice hot{small::Acili, small::AciSeviyesi};
     const Json adana = Line(small::AdanaDurum, {mild});
@@ -278,24 +287,26 @@ void Neighbour::_OrderWhatIsRefused() {
         "order",
         {{"order", codec::JsonText(order)}, {"price", ClientPrice(restaurant, lines)}, {"cityCode", small::Istanbul}});
     _Refused(result == "SUCCESS", QString("place an order ") + chosen.what);
+    return true;
 }
 
-void Neighbour::_RedeemAgain() {
+bool Neighbour::_RedeemAgain() {
     if (!_isRegistered)
-        return;
+        return false;
     const auto invitation = codec::Invitation::FromText(_phone.backend->IssueInvitation(), _settings.phoneSalt).value();
     const Json codes = {{"batchCode", invitation.batchCode},
                         {"partnerCode", invitation.partnerCode},
                         {"invitationCode", invitation.invitationCode}};
     const bool isFirstTaken = _Call("QR", codes) == "SUCCESS";
     _Refused(isFirstTaken && _Call("QR", codes) == "SUCCESS", "redeem one invitation twice");
+    return true;
 }
 
-void Neighbour::_FloodSignIn() {
+bool Neighbour::_FloodSignIn() {
     const bool hasEmail =
         ViewControllerExtension::Instance && Firebase().firebaseUser && !Firebase().firebaseUser->isAnonymous;
     if (!hasEmail)
-        return;
+        return false;
     const QString email = Firebase().firebaseUser->email;
     const QString password = Customer().password;
     const bool couldSignIn = _SignsIn(email, password);
@@ -303,11 +314,12 @@ void Neighbour::_FloodSignIn() {
         _Refused(_SignsIn(email, QString("tahmin%1").arg(attempt)), "sign in with a wrong password");
     if (couldSignIn && !_SignsIn(email, password))
         _phone.Fail("After the neighbour's flood of wrong passwords, the app's user can no longer sign in.");
+    return true;
 }
 
-void Neighbour::_ActOnUsersOrder() {
+bool Neighbour::_ActOnUsersOrder() {
     if (_user.isEmpty() || !Root().user || Root().orders().isEmpty())
-        return;
+        return false;
     const Order order = _dice.Pick(Root().orders());
     const Json target = {{"partnerCode", order.restaurant.code}, {"orderCode", order.code}};
     Json arguments = target;
@@ -318,20 +330,35 @@ void Neighbour::_ActOnUsersOrder() {
         arguments.update({{"code", "komsu"}, {"complaint", "Soğuk geldi."}, {"userInfo", ""}});
         _Refused(_Call("complain", arguments) == "SUCCESS", "complain about the user's order");
     }
+    return true;
 }
 
 /// Each account may ask for a few codes a day, so a flood comes from newcomers.
-void Neighbour::_FloodNumber() {
+bool Neighbour::_FloodNumber() {
     const double now = _phone.machine.clock.epochMillis();
     std::erase_if(_codesSent, [now](double sent) { return now - sent > DayMillis; });
     for (int account = 0; account < 3; ++account) {
         const QString email = QString("komsu%1@example.org").arg(_dice.Below(1 << 30));
-        const Json body = {{"email", email}, {"password", codec::Password(email, Password, _settings.emailSalt)}};
-        const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", body)).body).value();
+        const Json session =
+            _SignUp({{"email", email}, {"password", codec::Password(email, Password, _settings.emailSalt)}});
         if (_Call("startVerification", {{"phone", FloodedNumber}}, MemberText(session, "idToken")) == "SUCCESS")
             _codesSent.push_back(now);
     }
     _Refused(std::ssize(_codesSent) > CodesADay, QString("send more than %1 codes a day to one number").arg(CodesADay));
+    return true;
+}
+
+Json Neighbour::_SignUp(const Json& body) {
+    const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", body)).body).value_or(nullptr);
+    if (MemberText(session, "idToken").isEmpty())
+        _phone.Fail("The neighbour cannot sign up.");
+    return session;
+}
+
+void Neighbour::_Use(const Json& session) {
+    _id = MemberText(session, "localId");
+    _token = MemberText(session, "idToken");
+    _refreshToken = MemberText(session, "refreshToken");
 }
 
 QString Neighbour::_Call(const QString& function, const Json& arguments, const QString& token) {

@@ -27,7 +27,7 @@ private:
     struct Attack {
         int weight;
         const char* name;
-        void (Neighbour::*play)();
+        bool (Neighbour::*play)(); ///< false when it cannot be made now
     };
     using Snapshot = std::map<QString, codec::Json>;
     static const Attack Attacks[];
@@ -36,19 +36,22 @@ private:
     void _Register();
     void _Renew();
 
-    void _ForgeToken();
-    void _SignWithoutKey();
-    void _UseExpiredToken();
-    void _ReadUsersData();
-    void _WriteUsersData();
-    void _WriteBackendsFields();
-    void _PoisonScore();
-    void _OrderWhatIsRefused();
-    void _RedeemAgain();
-    void _FloodSignIn();
-    void _ActOnUsersOrder();
-    void _FloodNumber();
+    bool _ForgeToken();
+    bool _SignWithoutKey();
+    bool _UseExpiredToken();
+    bool _ReadUsersData();
+    bool _WriteUsersData();
+    bool _WriteBackendsFields();
+    bool _PoisonScore();
+    bool _OrderWhatIsRefused();
+    bool _RedeemAgain();
+    bool _FloodSignIn();
+    bool _ActOnUsersOrder();
+    bool _FloodNumber();
 
+    codec::Json _SignUp(const codec::Json& body);
+    /// Acts as the account of this session from now on.
+    void _Use(const codec::Json& session);
     wire::Reply _Send(const wire::Request& request) { return _phone.backend.handle(request); }
     QString _Call(const QString& function, const codec::Json& arguments, const QString& token = {});
     /// Fails the phone when `isDone`.

@@ -22,6 +22,11 @@ Mishap Reach::Watch(const SentRequest& request, Mishap mishap) {
     return mishap;
 }
 
+bool Reach::HasDone(const QString& deed) const {
+    const int orders = deed == "combo" ? _prices.combos : deed == "groups" ? _prices.fullGroups : _prices.paidInStars;
+    return _done.contains(deed) || (QStringList{"combo", "groups", "stars"}.contains(deed) && orders > 0);
+}
+
 QString Reach::Report() const {
     QStringList done{QString("combo %1").arg(_prices.combos),
                      QString("groups at their limits %1").arg(_prices.fullGroups),
@@ -38,6 +43,7 @@ void Reach::_Hear(const SentRequest& request, const platform::HttpResponse& resp
     if (!request.summary.startsWith("call ") || wire::ResultOf(_phone.backend.settings(), response.body) != "SUCCESS")
         return;
     const QString function = request.summary.section(' ', 1);
+
     if (function == "orderStatus") {
         const auto status =
             codec::FromJson<int>(codec::Member(codec::ParseJson(request.arguments).value_or(nullptr), "orderStatus"));

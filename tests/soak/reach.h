@@ -11,6 +11,8 @@ public:
 
     /// Sees a request of the app's leave, and gives its mishap an ear on the backend's reply.
     Mishap Watch(const SentRequest& request, Mishap mishap);
+    /// Whether it has been done at least once: an order "combo", "groups" or "stars", or a deed of the report.
+    bool HasDone(const QString& deed) const;
     /// How often each thing was done.
     QString Report() const;
 

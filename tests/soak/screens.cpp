@@ -13,12 +13,13 @@ bool Bears(const Sighting& sighting, const QString& label) {
     QStringView name = sighting.object->name;
     while (!name.isEmpty() && name.front().isDigit())
         name = name.sliced(1);
-    return !sighting.visible.isEmpty() && (name == label || sighting.text == label);
+    const bool isBeginning = label.endsWith(Ellipsis) && sighting.text.startsWith(label.chopped(1));
+    return !sighting.visible.isEmpty() && (name == label || sighting.text == label || isBeginning);
 }
 
 Screen Tab(QString name, QString mark, std::vector<Wish> wishes) {
     wishes.insert(wishes.end(),
-                  {{6, "Restoranlar"}, {5, "Siparişler"}, {2, "Yıldızlar"}, {3, "Hesap"}, {3, "AddressButton"}});
+                  {{6, "Restoranlar"}, {7, "Siparişler"}, {2, "Yıldızlar"}, {3, "Hesap"}, {3, "AddressButton"}});
     return {std::move(name), {std::move(mark)}, std::move(wishes), {}, true};
 }
 
@@ -32,21 +33,21 @@ const std::vector<Screen>& KnownScreens() {
         {"locked", {"Locker"}},
         Tab("first-cities", "CitiesView", {{10, "İSTANBUL"}, {2, "City"}}),
         Tab("home", "RestaurantsView",
-            {{16, "Restaurant"}, {6, "Közbaşı Dürüm Evi"}, {2, "Tag"}, {1, "Search"}, {20, "Tekrar dene"}}),
+            {{16, "Restaurant"}, {14, "Közbaşı…"}, {2, "Tag"}, {1, "Search"}, {20, "Tekrar dene"}}),
         {"search", {"SearchBar"}, {{3, FillForm}, {3, "Restaurant"}, {2, "CloseSearch"}}, {"CloseSearch"}},
         Tab("orders", "Siparişlerim", {{8, "Order"}, {12, "Current"}}),
         Tab("rewards", "Rewards", {{5, "Reward"}}),
-        Tab("account", "Hesabım", {{2, "Eye"}, {6, "QR kodu okut"}, {3, "Hesabımı sil"}}),
+        Tab("account", "Hesabım", {{2, "Eye"}, {6, "QR kodu okut"}, {5, "Hesabımı sil"}}),
         {"cities", {"Cities"}, {{5, "İSTANBUL"}, {2, "City"}, {1, "Close"}}, Close},
-        {"districts", {"Districts"}, {{4, "Kadıköy"}, {4, "District"}, {1, "Close"}}, Close},
-        {"neighbourhoods", {"Neighbourhoods"}, {{8, "Neighbourhood"}, {1, "Close"}}, Close},
+        {"districts", {"Districts"}, {{6, "Kadıköy"}, {4, "District"}, {1, "Close"}}, Close},
+        {"neighbourhoods", {"Neighbourhoods"}, {{8, "Neighbourhood"}, {8, "Caferağa"}, {1, "Close"}}, Close},
         {"addresses", {"Adreslerim"}, {{5, "Address"}, {3, "Adres ekle"}, {1, "Close"}}, Close},
-        {"menu", {"Menu"}, {{8, "MenuItem"}, {5, "Adana Dürüm"}, {12, "Sepetim"}, {2, "Close"}}, Close},
+        {"menu", {"Menu"}, {{8, "MenuItem"}, {16, "Adana…"}, {12, "Sepetim"}, {2, "Close"}}, Close},
         {"food",
          {"Sepete ekle", "Güncelle"},
          {{12, "Sepete ekle"},
           {12, "Güncelle"},
-          {14, FillForm},
+          {30, FillForm},
           {8, "Options"},
           {3, "Increase"},
           {1, "Decrease"},
@@ -75,7 +76,7 @@ const std::vector<Screen>& KnownScreens() {
         {"text-field", {"TextArea"}, Form, Close},
         {"invitation", {"Kamerayı aç"}, {{8, "Kamerayı aç"}, {1, "Close"}}, Close},
         {"scanner", {"Kodu çerçeveye getir"}, {{4, FillForm}, {1, "Close"}}, Close},
-        {"order", {"Action"}, {{9, "Action"}, {2, "Şikâyet et"}, {1, "Call"}, {3, "Close"}}, Close},
+        {"order", {"Action"}, {{9, "Action"}, {9, Watch}, {2, "Şikâyet et"}, {1, "Call"}, {3, "Close"}}, Close},
         {"rating", {"Puanla"}, {{1, FillForm}}},
         {"stars-info", {"Yıldız topla"}, {{3, "Yıldız kurallarını okudum."}, {4, "Devam"}, {1, "Close"}}, Close},
         {"announcements", {"NotificationX"}, {{4, "Button"}, {1, "Previous"}}, {"Button"}},

@@ -4,6 +4,9 @@
 
 namespace soak {
 
+/// At the end of a label: any text that begins with the rest.
+inline const QChar Ellipsis = u'…';
+
 /// Something that a customer might well tap.
 struct Wish {
     int weight;
@@ -22,6 +25,8 @@ struct Screen {
 
 /// In a wish: filling in and sending the screen's form.
 inline const QString FillForm = "(form)";
+/// In a wish: watching the screen for a while.
+inline const QString Watch = "(watch)";
 
 const std::vector<Screen>& KnownScreens();
 

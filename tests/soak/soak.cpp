@@ -29,6 +29,7 @@ Soak::Soak(quint32 seed)
     if (seed % 2 == 0)
         _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
     _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
+    _monkey.hasDone = std::bind_front(&Reach::HasDone, &_reach);
     _phone.machine.clock.advanced = [this, deliver = _phone.machine.clock.advanced] {
         deliver();
         if (Scene::Exists())
@@ -153,8 +154,9 @@ void Soak::_BetweenFrames() {
     _nextCheck = _now() + SecondsBetweenChecks;
     diary::Pulse();
     _inspector.Check();
-    _audit.Check();
+    // Its own price first, which owes nothing to the backend's.
     _prices.Check();
+    _audit.Check();
     _disk.Check();
     // A few frames in a row, so that some are painted only where they differ.
     if (_dice.Chance(0.1))

@@ -93,9 +93,19 @@ void World::Stir() {
         _phone.machine.clock.startMillis += _dice.Between(1, 30) * 3'600'000;
         return;
     }
-    if (_dice.Chance(0.6))
-        return _MoveOrder();
-    if (_dice.Chance(0.6))
+    // A kitchen that falls behind its estimate lets the customer say that the order has come.
+    const bool isOrderAwaited = Root().user->currentOrder();
+    if (_isKitchenHeld ? _dice.Chance(0.15) : isOrderAwaited && _dice.Chance(0.2)) {
+        _isKitchenHeld = !_isKitchenHeld;
+        _Note(_isKitchenHeld ? "kitchen: fall an hour behind" : "kitchen: catch up");
+        _phone.backend->HoldKitchen(_isKitchenHeld);
+        if (_isKitchenHeld)
+            _phone.machine.clock.startMillis += _dice.Between(40, 90) * 60'000;
+        return;
+    }
+    if (_dice.Chance(0.5))
+        return _isKitchenHeld ? void() : _MoveOrder();
+    if (_dice.Chance(0.5))
         return _AmendRestaurant();
     if (Firebase().isFullComplete()) {
         _Note("stars: change");

@@ -33,6 +33,7 @@ private:
     AppPhone& _phone;
     Dice& _dice;
     bool _hasMangledMenu = false;
+    bool _isKitchenHeld = false;
     std::optional<std::pair<QString, codec::Json>> _withdrawn; ///< a neighbourhood's path and document
     bool _wasWithdrawnRead = false;
 };
