@@ -1,9 +1,13 @@
 #include "app/app.h"
 
+#include "app/backend_fault.h"
 #include "app/main_scene.h"
 #include "local_backend/demo/demo_catalogue.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -19,11 +23,29 @@ platform::DeviceProfile Profile(const Options& options, const PhoneFolder& folde
     return profile;
 }
 
+QString BackendFolder(const Options& options) {
+    return QFileInfo(options.dataFolder + "/backend").absoluteFilePath();
+}
+
 std::unique_ptr<local_backend::Server> StartLocalBackend(const Options& options) {
     if (options.backend)
         return nullptr;
-    return std::make_unique<local_backend::Server>(
-        local_backend::Options{.dataFolder = options.dataFolder + "/backend"}, local_backend::DemoCatalogue);
+    return std::make_unique<local_backend::Server>(local_backend::Options{.dataFolder = BackendFolder(options)},
+                                                   local_backend::DemoCatalogue);
+}
+
+/// Says it on the terminal too, once.
+std::function<QString()> BackendFault(const local_backend::Server* server, const QString& folder) {
+    if (!server)
+        return {};
+    return [server, folder, isSaid = false]() mutable {
+        const auto fault = server->fault();
+        if (!fault)
+            return QString();
+        if (!std::exchange(isSaid, true))
+            std::fprintf(stderr, "tavrin: %s\n", qUtf8Printable(FaultLine(*fault, folder)));
+        return FaultNotice(*fault, folder);
+    };
 }
 
 /// Empty for the machine's own camera.
@@ -44,5 +66,6 @@ App::App(const Options& options)
       _client(_device, _server ? cloud::BackendSettings::FromJson(_server->settingsFile()).value() : *options.backend),
       _scene(_device), _window(_scene, "Tavrin", options.windowSize) {
     _system.cameraPicture = CameraPicture(options, _server.get());
-    _scene.canvas().AddChild("App", [this](engine::SceneObject& object) { BuildMainScene(object, _client); });
+    _scene.canvas().AddChild("App", [this, fault = BackendFault(_server.get(), BackendFolder(options))](
+                                        engine::SceneObject& object) { BuildMainScene(object, _client, fault); });
 }

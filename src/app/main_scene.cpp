@@ -144,7 +144,7 @@ void BindEvents(SceneObject& scene, View& root, FirebaseController& gateway) {
 
 } // namespace
 
-void BuildMainScene(SceneObject& object, cloud::Client& client) {
+void BuildMainScene(SceneObject& object, cloud::Client& client, std::function<QString()> backendFault) {
     Resources& resources = Scene::Current().resources;
     AddShellTemplates(resources);
     AddScreenTemplates(resources);
@@ -153,6 +153,7 @@ void BuildMainScene(SceneObject& object, cloud::Client& client) {
     SceneObject& background = Piece("Background").Fill(color::DarkGold).Into(object);
     auto& root = object.AddChild("RootView").Add<View>();
     root.version = TAVRIN_VERSION;
+    root.backendFault = std::move(backendFault);
     root.background = background.Get<Image>();
     BuildScreens(root);
     Stack({Updater(root), Locker(root), Loader(), Toasts()}).Onto(object);

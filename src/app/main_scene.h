@@ -3,5 +3,8 @@
 #include "cloud/client.h"
 #include "engine/scene/scene_object.h"
 
-/// Fills `object` with the whole app, which then starts by itself. `client` outlives the scene.
-void BuildMainScene(engine::SceneObject& object, cloud::Client& client);
+#include <functional>
+
+/// Fills `object` with the whole app, which then starts by itself. `client` outlives the scene. `backendFault` names,
+/// in the user's words, what keeps the backend from answering, if anything.
+void BuildMainScene(engine::SceneObject& object, cloud::Client& client, std::function<QString()> backendFault = {});

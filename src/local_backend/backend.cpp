@@ -94,7 +94,9 @@ Backend::Backend(Options options) : _options(std::move(options)) {
         _settings = codec::FromJson<Settings>(kept).value_or(Settings());
         _signingKey = codec::MemberText(kept, "signingKey").toUtf8();
         if (_settings.passPhrase.isEmpty() || _signingKey.isEmpty())
-            throw std::runtime_error("its settings are damaged");
+            throw DataFault(DataFault::Cause::Damaged, "its settings are damaged");
+    } catch (const DataFault& fault) {
+        throw DataFault(fault.cause, "Cannot use the data folder " + _options.dataFolder + ": " + fault.what());
     } catch (const std::exception& error) {
         throw Error("Cannot use the data folder " + _options.dataFolder + ": " + error.what());
     }
@@ -102,11 +104,21 @@ Backend::Backend(Options options) : _options(std::move(options)) {
 
 Backend::~Backend() = default;
 
+std::optional<DataFault> Backend::lastFault() const {
+    const std::scoped_lock lock(_faultMutex);
+    return _lastFault;
+}
+
 Reply Backend::Handle(const Request& request) {
     try {
         return _Transact([&](const Context& context) { return Route(context, request); });
     } catch (const Failure& failure) {
         return ErrorReply(failure.status, failure.what());
+    } catch (const DataFault& fault) {
+        qWarning() << "The local backend failed:" << fault.what();
+        const std::scoped_lock lock(_faultMutex);
+        _lastFault = fault;
+        return ErrorReply(Status::Broken, "The request could not be carried out.");
     } catch (const std::exception& error) {
         qWarning() << "The local backend failed:" << error.what();
         return ErrorReply(Status::Broken, "The request could not be carried out.");

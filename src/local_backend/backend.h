@@ -2,6 +2,7 @@
 
 #include "codec/json.h"
 #include "local_backend/catalogue.h"
+#include "local_backend/failure.h"
 #include "local_backend/invitation_terms.h"
 #include "local_backend/message.h"
 #include "local_backend/options.h"
@@ -30,6 +31,8 @@ public:
     const Settings& settings() const { return _settings; }
 
     Reply Handle(const Request& request);
+    /// The latest request that failed for want of room or on damaged data, if any did.
+    std::optional<DataFault> lastFault() const;
 
     /// Puts every document and file of `catalogue` in place.
     void LayIn(const Catalogue& catalogue);
@@ -71,6 +74,8 @@ private:
     Settings _settings;
     QByteArray _signingKey;
     bool _isKitchenHeld = false;
+    mutable std::mutex _faultMutex;
+    std::optional<DataFault> _lastFault;
 };
 
 } // namespace local_backend

@@ -12,6 +12,15 @@ struct Error : std::runtime_error {
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
+/// The data cannot be kept, for want of room, or cannot be read, for it is damaged. Nothing has been changed.
+struct DataFault : Error {
+    enum class Cause { DiskFull, Damaged };
+
+    DataFault(Cause cause, const QString& message) : Error(message), cause(cause) {}
+
+    Cause cause;
+};
+
 /// Ends a request with an error reply, and undoes whatever it wrote.
 struct Failure : Error {
     Failure(Status status, const QString& message) : Error(message), status(status) {}

@@ -13,6 +13,7 @@ const char* StatusName(Status status) {
     case Status::Denied: return "PERMISSION_DENIED";
     case Status::NotFound: return "NOT_FOUND";
     case Status::Broken: return "INTERNAL";
+    case Status::Unavailable: return "UNAVAILABLE";
     default: return "INVALID_ARGUMENT";
     }
 }

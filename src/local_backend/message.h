@@ -31,7 +31,8 @@ enum class Status {
     Denied = 403,
     NotFound = 404,
     TooLarge = 413,
-    Broken = 500
+    Broken = 500,
+    Unavailable = 503
 };
 
 Reply ErrorReply(Status status, const QString& message);

@@ -1,36 +1,48 @@
 #include "local_backend/server.h"
 
+#include "codec/whole_file.h"
 #include "local_backend/failure.h"
 #include "local_backend/listener.h"
 #include "local_backend/qr_picture.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 
 namespace local_backend {
 namespace {
 
 void WriteSettingsFile(const QString& folder, const codec::Json& content) {
-    QSaveFile file(QDir(folder).filePath("backend.json"));
+    const QString path = QDir(folder).filePath("backend.json");
     const QByteArray text = codec::WriteJson(content, codec::JsonStyle::Pretty) + '\n';
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(text) != text.size() || !file.commit())
-        throw Error("Cannot write " + file.fileName() + ": " + file.errorString());
+    const std::error_code failure = codec::ReplaceWholeFile(path, text, {.isPrivate = true});
+    const QString problem = "Cannot write " + path + ": " + QString::fromStdString(failure.message());
+    if (failure == std::errc::no_space_on_device)
+        throw DataFault(DataFault::Cause::DiskFull, problem);
+    if (failure)
+        throw Error(problem);
 }
 
 } // namespace
 
 Server::Server(const Options& options, std::function<Catalogue(double)> firstCatalogue, int port)
-    : _backend(options),
-      _listener(std::make_unique<Listener>(port, [this](const Request& request) { return _backend.Handle(request); })) {
-    if (!options.dataFolder.isEmpty())
-        WriteSettingsFile(options.dataFolder, settingsFile());
+    : _listener(std::make_unique<Listener>(port, [this](const Request& request) { return _Handle(request); })) {
+    try {
+        _settings = _backend.emplace(options).settings();
+        if (!options.dataFolder.isEmpty())
+            WriteSettingsFile(options.dataFolder, settingsFile());
+    } catch (const DataFault& fault) {
+        _Refuse(fault);
+        _settings = Settings::Draw();
+        firstCatalogue = {};
+    }
 
     std::packaged_task<void()> layIn([this, make = std::move(firstCatalogue)] {
         try {
             if (make)
-                _backend.LayInOnce(make);
+                _backend->LayInOnce(make);
+        } catch (const DataFault& fault) {
+            _Refuse(fault);
+            throw;
         } catch (const std::exception& error) {
             qWarning() << "The local backend has no catalogue:" << error.what();
             throw;
@@ -53,12 +65,31 @@ QString Server::origin() const {
 }
 
 codec::Json Server::settingsFile() const {
-    return _backend.settings().FileContent(origin());
+    return _settings.FileContent(origin());
+}
+
+std::optional<DataFault> Server::fault() const {
+    const std::scoped_lock lock(_mutex);
+    return _fault || !_backend ? _fault : _backend->lastFault();
 }
 
 Backend& Server::backend() {
     _laidIn.get();
-    return _backend;
+    if (const std::scoped_lock lock(_mutex); _fault)
+        throw *_fault;
+    return *_backend;
+}
+
+Reply Server::_Handle(const Request& request) {
+    if (const std::scoped_lock lock(_mutex); _fault)
+        return ErrorReply(Status::Unavailable, _fault->what());
+    return _backend->Handle(request);
+}
+
+void Server::_Refuse(const DataFault& fault) {
+    qWarning().noquote() << "The local backend cannot run." << fault.what();
+    const std::scoped_lock lock(_mutex);
+    _fault = fault;
 }
 
 QImage Server::InvitationPicture(const InvitationTerms& terms) {

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
+#include <cerrno>
 #include <cmath>
 
 namespace local_backend {
@@ -36,6 +38,22 @@ QString DatabaseFile(const QString& folder) {
     if (!file.exists() && !file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner))
         throw Error(file.errorString());
     return file.fileName();
+}
+
+/// Within a handler: a full disk and damaged data become a `DataFault`, and other failures go on as they are.
+[[noreturn]] void RethrowAsFault(const SQLite::Exception& error, sqlite3* database) {
+    const int systemError = database ? sqlite3_system_errno(database) : 0;
+    switch (error.getErrorCode()) {
+    case SQLITE_FULL: throw DataFault(DataFault::Cause::DiskFull, error.what());
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: throw DataFault(DataFault::Cause::Damaged, error.what());
+    case SQLITE_IOERR:
+        if (systemError == ENOSPC)
+            throw DataFault(DataFault::Cause::DiskFull, error.what());
+        break;
+    default: break;
+    }
+    throw;
 }
 
 void Bind(SQLite::Statement& statement, int index, const QString& text) {
@@ -84,16 +102,20 @@ void Take(const SQLite::Statement& row, Ticket& ticket) {
 
 template <typename Row, typename... Values>
 QList<Row> Store::_Rows(std::string_view sql, const Values&... values) {
-    auto& statement = _statements[sql];
-    if (!statement)
-        statement = std::make_unique<SQLite::Statement>(*_database, std::string(sql));
-    const auto reset = qScopeGuard([&] { statement->tryReset(); });
-    [[maybe_unused]] int index = 0;
-    (Bind(*statement, ++index, values), ...);
-    QList<Row> rows;
-    while (statement->executeStep())
-        Take(*statement, rows.emplace_back());
-    return rows;
+    try {
+        auto& statement = _statements[sql];
+        if (!statement)
+            statement = std::make_unique<SQLite::Statement>(*_database, std::string(sql));
+        const auto reset = qScopeGuard([&] { statement->tryReset(); });
+        [[maybe_unused]] int index = 0;
+        (Bind(*statement, ++index, values), ...);
+        QList<Row> rows;
+        while (statement->executeStep())
+            Take(*statement, rows.emplace_back());
+        return rows;
+    } catch (const SQLite::Exception& error) {
+        RethrowAsFault(error, _database->getHandle());
+    }
 }
 
 template <typename Row, typename... Values>
@@ -107,12 +129,17 @@ void Store::_Run(std::string_view sql, const Values&... values) {
     _Rows<QString>(sql, values...);
 }
 
-Store::Store(const QString& folder, bool isSynced)
-    : _database(std::make_unique<SQLite::Database>(folder.isEmpty() ? ":memory:" : DatabaseFile(folder).toStdString(),
-                                                   SQLite::OPEN_READWRITE, BusyTimeoutMillis)) {
-    _database->exec(isSynced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
-    _database->exec("PRAGMA journal_mode = WAL");
-    _database->exec(Schema);
+Store::Store(const QString& folder, bool isSynced) {
+    try {
+        _database =
+            std::make_unique<SQLite::Database>(folder.isEmpty() ? ":memory:" : DatabaseFile(folder).toStdString(),
+                                               SQLite::OPEN_READWRITE, BusyTimeoutMillis);
+        _database->exec(isSynced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+        _database->exec("PRAGMA journal_mode = WAL");
+        _database->exec(Schema);
+    } catch (const SQLite::Exception& error) {
+        RethrowAsFault(error, _database ? _database->getHandle() : nullptr);
+    }
 }
 
 Store::~Store() = default;
@@ -134,7 +161,7 @@ std::optional<codec::Json> Store::Read(const QString& path) {
     const auto wire = codec::ParseJson(document->fields);
     auto fields = wire ? codec::FromWireDocument({{"fields", *wire}}) : std::nullopt;
     if (!fields)
-        throw Error("The document " + path + " is damaged");
+        throw DataFault(DataFault::Cause::Damaged, "The document " + path + " is damaged");
     return fields;
 }
 

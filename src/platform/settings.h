@@ -3,16 +3,25 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
-/// The stored settings: texts and integers by key, in one file that only its owner can read.
-/// Every change is written at once. When it cannot be, it still holds for this run.
+/// The stored settings: texts and integers by key, in one file that only its owner can read, with a copy beside it.
+/// Every change is written at once. When it cannot be, it still holds for this run, and is written with the next
+/// change or at the end.
 class Settings {
 public:
     static constexpr auto FileName = "settings.json";
+    /// The settings as last written whole, for when the file cannot be read.
+    static constexpr auto LastGoodFileName = "settings.last-good.json";
+    /// Damaged files are set aside under numbered names; the newest are kept.
+    static constexpr int DamagedFilesKept = 5;
 
-    /// A damaged file is set aside, and the settings start empty.
+    /// A file that cannot be read is set aside, and the settings start from the last good copy, or else empty.
     explicit Settings(const QString& folder);
+    Settings(const Settings&) = delete;
+    ~Settings();
 
     bool Has(const QString& key) const { return _values.contains(key); }
     QString GetString(const QString& key, const QString& fallback = {}) const {
@@ -26,11 +35,14 @@ public:
     void DeleteAll();
 
 private:
+    std::optional<QJsonObject> _Read(const QString& name) const;
+    QString _SetAside() const;
     void _Set(const QString& key, const QJsonValue& value);
-    void _Save() const;
+    void _Save();
 
-    QString _path;
+    QString _folder;
     QJsonObject _values;
+    bool _isSaved = true;
 };
 
 } // namespace platform

@@ -283,7 +283,8 @@ Routine ViewControllerExtension::_CorrectAddress() {
 /// Whether a load has failed since the last check. If so, the toast says it with this text; at a dead end, for good.
 bool ViewControllerExtension::_CheckWrong(const QString& textCode, bool isDeadEnd) {
     const bool isWrong = std::exchange(_loadErrors, 0) > 0;
+    const QString fault = isWrong && isDeadEnd && backendFault ? backendFault() : QString();
     if (isWrong)
-        ShowToast(AppStrings::Get(textCode), isDeadEnd);
+        ShowToast(fault.isEmpty() ? AppStrings::Get(textCode) : fault, isDeadEnd);
     return isWrong;
 }

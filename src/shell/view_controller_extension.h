@@ -35,6 +35,9 @@ public:
 
     // Set by the scene.
     QString version;
+    /// When the backend cannot answer for a reason that the user must see, it says which, in the user's words. A
+    /// start-up that fails shows that in place of the usual text.
+    std::function<QString()> backendFault;
     std::array<Level, LevelCount> levels;
     std::vector<Ref<CanvasGroup>> pages; ///< by tab
     Ref<Animation> mainAnimation;

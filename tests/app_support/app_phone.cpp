@@ -31,7 +31,8 @@ AppPhone::~AppPhone() {
 }
 
 void AppPhone::Launch() {
-    Phone::Launch([this](SceneObject& app) { BuildMainScene(app, _client.emplace(device(), backend.settings())); });
+    Phone::Launch(
+        [this](SceneObject& app) { BuildMainScene(app, _client.emplace(device(), backend.settings()), backendFault); });
 }
 
 void AppPhone::Open() {

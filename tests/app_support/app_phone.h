@@ -22,6 +22,8 @@ public:
     ~AppPhone() override;
 
     TestBackend backend;
+    /// What the app is told keeps the backend from answering, as the program learns it from its local backend.
+    std::function<QString()> backendFault;
 
     /// Starts a run of the app, which is then on its splash.
     void Launch();

@@ -108,7 +108,7 @@ TEST(StartUp, AnyFailedLoadEndsOnTheSplash) {
     }
 }
 
-TEST(StartUp, ALoginThatNoLongerWorksOrDamagedSettingsGiveAFreshStart) {
+TEST(StartUp, ALoginThatNoLongerWorksGivesAFreshStartAndDamagedSettingsTheLastGoodOnes) {
     AppPhone phone;
     phone.SignIn();
     phone.backend.Inject("accounts signInWithPassword", Mishap::Fail(400), 1);
@@ -123,6 +123,12 @@ TEST(StartUp, ALoginThatNoLongerWorksOrDamagedSettingsGiveAFreshStart) {
 
     phone.Close();
     platform::ReplaceFile(DataPath(phone, platform::Settings::FileName), "{\"Email\": \"ayse@exa");
+    phone.Open();
+    EXPECT_TRUE(Firebase().isFullComplete()) << "the last good copy keeps the login";
+
+    phone.Close();
+    for (const QString name : {platform::Settings::FileName, platform::Settings::LastGoodFileName})
+        platform::ReplaceFile(DataPath(phone, name), "{\"Email\": \"ayse@exa");
     phone.Open();
     EXPECT_TRUE(ViewControllerExtension::IsReady);
     EXPECT_TRUE(Firebase().firebaseUser.value().isAnonymous);

@@ -3,7 +3,9 @@
 #include "platform/files.h"
 #include "platform/qr_reader.h"
 #include "support/printers.h"
+#include "support/small_disk.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr int Patience = 120'000;
+constexpr qsizetype PageSize = 4096;
 
 Catalogue OneFile(double) {
     return {.files = {{"a b/c.png", "picture"}}};
@@ -86,16 +89,63 @@ TEST(Server, StopsAtAnyMomentAndFreesItsPort) {
     EXPECT_NO_THROW(Server({}, {}, port));
 }
 
-TEST(Server, NamesADataFolderThatItCannotUseAndLeavesItAlone) {
+TEST(Server, NamesAFolderThatItCannotUseAndRefusesEveryRequestOnDamagedData) {
     const QTemporaryDir folder;
     const QString database = folder.filePath("backend.sqlite");
-    const QByteArray notes = "Somebody's notes, and no database at all.";
-    platform::ReplaceFile(database, notes);
-    for (const QString& path : {folder.path(), database}) {
-        EXPECT_THAT([&] { Server({.dataFolder = path}); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr("Cannot use the data folder " + path.toStdString())));
+    const QString file = folder.filePath("file");
+    platform::ReplaceFile(file, "a plain file");
+    EXPECT_THAT([&] { Server({.dataFolder = file}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Cannot use the data folder " + file.toStdString())));
+    QFile::remove(file);
+    {
+        Server server({.dataFolder = folder.path()}, OneFile);
+        server.backend().PutDocument("notes/a", {{"text", "kept"}});
     }
-    EXPECT_EQ(platform::ReadFile(database), notes);
+    const QByteArray whole = platform::ReadFile(database).value();
+    const std::function<QByteArray(QByteArray)> damages[] = {
+        [](QByteArray bytes) { return bytes.replace(0, 16, QByteArray(16, 'x')); },
+        [](QByteArray bytes) {
+            return bytes.replace(PageSize, bytes.size() - PageSize, QByteArray(bytes.size() - PageSize, '\xff'));
+        },
+        [](QByteArray) { return QByteArray("Somebody's notes, and no database at all."); },
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        const QByteArray damaged = damage(whole);
+        platform::ReplaceFile(database, damaged);
+        QFile::remove(folder.filePath("backend.json"));
+        Server server({.dataFolder = folder.path()}, OneFile);
+        ASSERT_TRUE(server.fault());
+        EXPECT_EQ(server.fault()->cause, local_backend::DataFault::Cause::Damaged);
+        EXPECT_THAT(server.fault()->what(), HasSubstr(folder.path().toStdString()));
+        EXPECT_THAT(Exchange(PortOf(server), Download()), HasSubstr(R"("code":503)"));
+        EXPECT_THROW(server.backend(), local_backend::DataFault);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"backend.sqlite"})) << "nothing is added";
+        EXPECT_EQ(platform::ReadFile(database), damaged) << "nor changed";
+    }
+}
+
+TEST(Server, IsRefusedByADiskTooSmallForItsCatalogueAndStartsOnceThereIsRoom) {
+    SmallDisk disk(4 * 1024 * 1024);
+    const auto large = [](double) { return Catalogue{.files = {{"a b/c.png", QByteArray(1024 * 1024, 'p')}}}; };
+    const auto settingsFile = [&] { return platform::ReadFile(QDir(disk.path()).filePath("backend.json")); };
+    disk.Fill(512 * 1024);
+    {
+        Server server({.dataFolder = disk.path()}, large);
+        EXPECT_THROW(server.backend(), local_backend::DataFault);
+        ASSERT_TRUE(server.fault());
+        EXPECT_EQ(server.fault()->cause, local_backend::DataFault::Cause::DiskFull);
+        EXPECT_THAT(Exchange(PortOf(server), Download()), HasSubstr(R"("code":503)"));
+    }
+    const auto written = settingsFile();
+    ASSERT_TRUE(written);
+
+    disk.Free();
+    Server server({.dataFolder = disk.path()}, large);
+    EXPECT_NO_THROW(server.backend());
+    EXPECT_FALSE(server.fault());
+    EXPECT_THAT(Exchange(PortOf(server), Download()), HasSubstr("\r\n\r\npppp"));
+    EXPECT_EQ(codec::ParseJson(*settingsFile())->at("passPhrase"), codec::ParseJson(*written)->at("passPhrase"));
 }
 
 struct Outcome {

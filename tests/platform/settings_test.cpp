@@ -1,7 +1,10 @@
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "support/cut_short.h"
 #include "support/printers.h"
+#include "support/small_disk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,16 +27,62 @@ TEST(Settings, SurviveARestartInAnOwnerOnlyFile) {
     EXPECT_FALSE(QFile::permissions(folder.filePath(Settings::FileName)) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
-TEST(Settings, ADamagedFileIsSetAside) {
+TEST(Settings, ADamagedFileIsSetAsideAndTheyStartFromTheLastGoodCopy) {
     const QTemporaryDir folder;
-    const QString path = folder.filePath(Settings::FileName);
-    ReplaceFile(path, "{\"Email\": \"ay");
+    const QDir files(folder.path());
+    Settings(folder.path()).SetString("Email", "ayse@ornek.com");
 
-    Settings settings(folder.path());
-    EXPECT_FALSE(settings.Has("Email"));
-    settings.SetInt("Version", 1);
-    EXPECT_EQ(ReadFile(path + ".damaged"), "{\"Email\": \"ay");
-    EXPECT_EQ(Settings(folder.path()).GetInt("Version"), 1);
+    // Each start finds the file damaged again; the newest few of the damaged files stay.
+    for (int start = 1; start <= Settings::DamagedFilesKept + 2; ++start) {
+        ReplaceFile(files.filePath(Settings::FileName), "{\"Email\": \"ay" + QByteArray::number(start));
+        const Settings settings(folder.path());
+        EXPECT_EQ(settings.GetString("Email"), "ayse@ornek.com") << start;
+    }
+    const QStringList aside = files.entryList({"settings.damaged-*"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(aside.size(), Settings::DamagedFilesKept);
+    EXPECT_EQ(ReadFile(files.filePath("settings.damaged-7.json")), "{\"Email\": \"ay7");
+    EXPECT_FALSE(aside.contains("settings.damaged-2.json"));
+    EXPECT_EQ(Settings(folder.path()).GetString("Email"), "ayse@ornek.com") << "the file is whole again";
+
+    for (const QString name : {Settings::FileName, Settings::LastGoodFileName})
+        ReplaceFile(files.filePath(name), QByteArray(3, '\0'));
+    EXPECT_FALSE(Settings(folder.path()).Has("Email")) << "with both damaged they start empty";
+}
+
+TEST(Settings, ThoseThatAFullDiskRefusesAreWrittenWhenThereIsRoom) {
+    SmallDisk disk(256 * 1024);
+    auto settings = std::make_unique<Settings>(disk.path());
+    settings->SetString("Email", "ayse@ornek.com");
+    settings->SetString("Basket", "[1]");
+
+    disk.Fill();
+    settings->SetString("Basket", "[1, 2]");
+    EXPECT_EQ(settings->GetString("Basket"), "[1, 2]");
+    EXPECT_EQ(Settings(disk.path()).GetString("Basket"), "[1]") << "what was stored stays whole";
+
+    disk.Free();
+    settings.reset();
+    const Settings later(disk.path());
+    EXPECT_EQ(later.GetString("Email"), "ayse@ornek.com");
+    EXPECT_EQ(later.GetString("Basket"), "[1, 2]");
+}
+
+TEST(Settings, AWriteCutShortAtAnyByteLeavesTheOldOrTheNew) {
+    const QTemporaryDir folder;
+    const QString older = R"({"basketItems": [{"code": "adana", "count": 1}]})";
+    const QString newer = R"({"basketItems": [{"code": "adana", "count": 2}, {"code": "ayran", "count": 1}]})";
+    {
+        Settings settings(folder.path());
+        settings.SetString("Email", "ayse@ornek.com");
+        settings.SetString("Basket", older);
+    }
+    bool isCut = true;
+    for (qint64 bytes = 0; isCut; ++bytes) {
+        isCut = CutShortAt(bytes, [&] { Settings(folder.path()).SetString("Basket", newer); });
+        const Settings settings(folder.path());
+        ASSERT_EQ(settings.GetString("Basket"), isCut ? older : newer) << "cut at byte " << bytes;
+        ASSERT_EQ(settings.GetString("Email"), "ayse@ornek.com");
+    }
 }
 
 TEST(Settings, HoldForTheRunWhenTheyCannotBeWritten) {

@@ -1,13 +1,19 @@
+#include "app/backend_fault.h"
 #include "app_support/app_phone.h"
 #include "platform/files.h"
+#include "support/small_disk.h"
 #include "window/desktop.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
+
+/// Less than the demo catalogue takes.
+constexpr qint64 TooLittleRoom = 2 * 1024 * 1024;
 
 /// Whether all but a thousandth of the pixels are much the same.
 bool LookAlike(const QImage& a, const QImage& b) {
@@ -21,12 +27,27 @@ bool LookAlike(const QImage& a, const QImage& b) {
     return unlike < a.width() * a.height() / 1000;
 }
 
+/// Every file below the folder, by its path there.
+QMap<QString, QByteArray> Contents(const QString& folder) {
+    QMap<QString, QByteArray> contents;
+    for (QDirIterator file(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        contents[QDir(folder).relativeFilePath(file.next())] =
+            platform::ReadFile(file.filePath()).value_or("unreadable");
+    return contents;
+}
+
 /// The headless phone walks ahead. It tells where to click, and what the window must then show.
 class WindowTest : public testing::Test {
 protected:
-    /// A click is made again while the old screen stays, as the app ignores those that come while it is busy.
+    /// `Match`, once the phone takes input.
     void Follow(const QString& name, std::optional<QPoint> click = {}) {
         phone.WaitUntilIdle();
+        Match(name, click);
+    }
+
+    /// The window comes to look as the phone does a second later. A click is made again while the old screen stays, as
+    /// the app ignores those that come while it is busy.
+    void Match(const QString& name, std::optional<QPoint> click = {}) {
         phone.Wait(1);
         const QImage before = std::exchange(expected, phone.Screenshot("window_" + name));
         ASSERT_FALSE(LookAlike(before, expected));
@@ -47,6 +68,32 @@ protected:
         phone.TapAt(place);
         phone.Wait(1);
         Follow(nextScreen, QPoint(int(place.x * scale), expected.height() - int(place.y * scale)));
+    }
+
+    /// The program on `data` stays on its splash, where it says why as the phone does, and leaves every file alone.
+    void ExpectFaultNamed(const QString& data, local_backend::DataFault::Cause cause) {
+        const QString folder = QFileInfo(data + "/backend").absoluteFilePath();
+        const QMap<QString, QByteArray> before = Contents(data);
+        QProcess tavrin;
+        tavrin.setProgram(TAVRIN_PROGRAM);
+        tavrin.setArguments({"--data", data});
+        desktop.Start(tavrin, "Tavrin");
+
+        phone.backend.Inject(".*", Mishap::Fail(503));
+        phone.backendFault = [=] { return FaultNotice(local_backend::DataFault(cause, {}), folder); };
+        phone.Launch();
+        phone.WaitFor(phone.backendFault());
+        ASSERT_NO_FATAL_FAILURE(Match("fault"));
+
+        desktop.CloseWindow();
+        ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
+        EXPECT_EQ(tavrin.exitCode(), 0);
+        const QString said = tavrin.readAllStandardError();
+        EXPECT_TRUE(said.contains("tavrin: the local backend cannot run: ") && said.contains(folder))
+            << qPrintable(said);
+        const QMap<QString, QByteArray> after = Contents(data);
+        for (auto file = before.begin(); file != before.end(); ++file)
+            EXPECT_EQ(after.value(file.key()), file.value()) << qPrintable(file.key());
     }
 
     AppPhone phone{{.hasDemoCatalogue = true}};
@@ -75,14 +122,29 @@ TEST_F(WindowTest, TheRealProgramIsClickedThroughToAMenuAndExitsCleanly) {
     EXPECT_EQ(tavrin.exitCode(), 0);
 }
 
+TEST_F(WindowTest, TheWindowSaysThatTheStoredDataIsDamagedAndDeletesNothing) {
+    const QTemporaryDir data;
+    const QString database = data.filePath("backend/backend.sqlite");
+    local_backend::Backend({.dataFolder = data.filePath("backend"), .passwordRounds = 1})
+        .LayIn(SmallCatalogue(phone.machine.clock.epochMillis()));
+    QByteArray bytes = platform::ReadFile(database).value();
+    constexpr qsizetype PageSize = 4096;
+    platform::ReplaceFile(database, bytes.replace(PageSize, PageSize, QByteArray(PageSize, '\xff')));
+    ExpectFaultNamed(data.path(), local_backend::DataFault::Cause::Damaged);
+}
+
+TEST_F(WindowTest, TheWindowSaysThatTheDiskIsFullOnAFirstStartWithTooLittleRoom) {
+    const SmallDisk disk(TooLittleRoom);
+    ExpectFaultNamed(disk.path(), local_backend::DataFault::Cause::DiskFull);
+}
+
 TEST(Program, SaysInOneLineThatItCannotUseItsDataFolder) {
     const QTemporaryDir data;
-    QDir(data.path()).mkpath("damaged/backend");
     QDir(data.path()).mkpath("blocked");
-    for (const QString file : {"file", "blocked/backend", "damaged/backend/backend.sqlite"})
+    for (const QString file : {"file", "blocked/backend"})
         platform::ReplaceFile(data.filePath(file), QByteArray(4096, 'x'));
 
-    for (const QString folder : {"file/below", "blocked", "damaged"}) {
+    for (const QString folder : {"file/below", "blocked"}) {
         QProcess tavrin;
         tavrin.start(TAVRIN_PROGRAM, {"--data", data.filePath(folder)});
         ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis)) << qPrintable(folder);

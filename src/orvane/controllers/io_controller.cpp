@@ -150,10 +150,7 @@ bool IOController::WriteAllBytes(const QByteArray& bytes, const QString& name, c
 bool IOController::AppendAllText(const QString& text, const QString& name, const QString& directory) {
     if (!IsReady())
         return false;
-    QFile file(Join(directory, name));
-    const QByteArray bytes = text.toUtf8();
-    return Checked(file.open(QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush(), "append to",
-                   file.fileName());
+    return platform::AppendToFile(Join(directory, name), text.toUtf8());
 }
 
 QString IOController::ReadTextAsset(const QString& name, const QString& directory) {

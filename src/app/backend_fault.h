@@ -1,0 +1,10 @@
+#pragma once
+
+#include "local_backend/failure.h"
+
+#include <QString>
+
+/// What the window says when the local backend cannot run, naming the folder of its data.
+QString FaultNotice(const local_backend::DataFault& fault, const QString& folder);
+/// What the terminal says then.
+QString FaultLine(const local_backend::DataFault& fault, const QString& folder);
