@@ -12,6 +12,7 @@ struct AppSetup {
     std::function<void(local_backend::Catalogue&, double nowMillis)> amend;
     QSize screen{450, 900}; ///< pixels
     int topInset = 0;
+    QString backendFolder; ///< where the backend keeps its data; none keeps it in memory
 };
 
 /// The whole app on the phone without a screen, with the local backend at the far end of its network.

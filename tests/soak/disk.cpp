@@ -15,8 +15,6 @@ namespace {
 /// Room for the settings, the cached pictures and the pages, with some to spare.
 constexpr qint64 PhoneBytes = 4 << 20;
 constexpr QLatin1StringView SettingsFile(platform::Settings::FileName);
-/// Nothing that the app does after a write this soon would it have done had the write not ended.
-constexpr double LatelyWritten = 0.5;
 
 std::optional<QJsonObject> SettingsIn(const QByteArray& bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
@@ -43,35 +41,49 @@ QJsonValue Held(const platform::Settings& settings, const QString& key, const QJ
 
 } // namespace
 
-Disk::Disk(Dice& dice) : _dice(dice), _phoneDisk(std::in_place, PhoneBytes) {
-    if (!_phoneDisk->isReal())
+Disk::Disk(AppPhone& phone, quint32 seed, BackendDisk& backend)
+    : _phone(phone), _dice(~seed), _backend(backend), _phoneDisk(std::in_place, PhoneBytes) {
+    backend.Serve(phone);
+    if (!_phoneDisk->isReal()) {
         _phoneDisk.reset(); // its stand-in would limit every file of the process
-}
-
-void Disk::Watch(AppPhone& phone) {
-    _phone = &phone;
-    if (!_phoneDisk)
         return;
+    }
     phone.machine.profile.persistentDataPath = _phoneDisk->path();
     _watch.emplace(_phoneDisk->path());
 }
 
 void Disk::Stir() {
-    if (!_watch)
+    if (!_watch || !_dice.Chance(0.01))
         return;
-    if (_isPhoneFull)
-        return Free();
-    // With a little room left, a write gets part of the way.
-    _bytesLeft = _dice.Pick({0, 0, 100, 5000});
-    _Note(QString("disk: fill the phone's, but %1 bytes").arg(_bytesLeft));
-    _phoneDisk->Fill(_bytesLeft);
-    _isPhoneFull = _wasPhoneFull = true;
-    ++_fills;
+    if (_dice.Chance(0.5)) {
+        if (_isPhoneFull)
+            return _FreePhone();
+        // With a little room left, a write gets part of the way.
+        _bytesLeft = _dice.Pick({0, 0, 100, 5000});
+        _Note(QString("disk: fill the phone's, but %1 bytes").arg(_bytesLeft));
+        _phoneDisk->Fill(_bytesLeft);
+        _isPhoneFull = true;
+        ++_phoneFills;
+    } else if (_backend.isFull()) {
+        _Note("disk: free the backend's");
+        _backend.Free();
+    } else {
+        const qint64 bytesLeft = _dice.Pick({0, 0, 2000, 40'000});
+        _Note(QString("disk: fill the backend's, but %1 bytes").arg(bytesLeft));
+        _backend.Fill(bytesLeft);
+        _wasBackendFull = true;
+        ++_backendFills;
+    }
 }
 
 void Disk::Free() {
-    if (!std::exchange(_isPhoneFull, false))
-        return;
+    if (_isPhoneFull)
+        _FreePhone();
+    _backend.Free();
+}
+
+void Disk::_FreePhone() {
+    _isPhoneFull = false;
     _Note("disk: free the phone's");
     _phoneDisk->Free();
 }
@@ -85,10 +97,11 @@ void Disk::OnClosed(bool isKilled) {
     if (!_watch)
         return;
     _Settle();
-    if (isKilled && hasJustWritten() && _dice.Chance(0.7))
+    // While the app has sent nothing since, the world is as a kill in the middle of those writes would have left it.
+    if (isKilled && !_lastWrites.events.empty() && _lastWrites.requestsBefore == _backend.requestsSent &&
+        _dice.Chance(0.7))
         _CutLastWrites();
     _closedSettings = _files.contains(SettingsFile) ? _files.at(SettingsFile) : QByteArray();
-    _isLaunchSound = true;
 }
 
 void Disk::BeforeLaunch() {
@@ -96,7 +109,8 @@ void Disk::BeforeLaunch() {
         return;
     if (!_hasLaunched)
         OnClosed(false); // what the phone was given before its first run
-    _wasPhoneFull = _isPhoneFull;
+    _wasBackendFull = _backend.isFull();
+    _backend.Forget();
     _isLaunchSound = platform::ReadFile(_FolderPath(SettingsFile)).value_or(QByteArray()) == _closedSettings;
     if (!_isLaunchSound)
         _Note("disk: the settings are not what the app left");
@@ -106,11 +120,11 @@ void Disk::OnLaunch() {
     _hasLaunched = true;
     if (!_watch || !_isLaunchSound)
         return;
-    const platform::Settings& settings = _phone->device().settings;
+    const platform::Settings& settings = _phone.device().settings;
     for (auto entry = _settings.begin(); entry != _settings.end(); ++entry) {
         const QJsonValue held = Held(settings, entry.key(), entry.value());
         if (held != Read(entry.value()))
-            _phone->Fail(
+            _phone.Fail(
                 QString("After a restart the setting \"%1\" is %2, though the last write that completed left %3.")
                     .arg(entry.key(), Shown(held), Shown(Read(entry.value()))));
     }
@@ -118,12 +132,14 @@ void Disk::OnLaunch() {
 
 QString Disk::Report() const {
     if (!_watch)
-        return "disk: not small here";
-    return QString("disk: filled %1 times, a kill cut %2 writes short").arg(_fills).arg(_cuts);
-}
-
-bool Disk::hasJustWritten() const {
-    return _watch && _phone->machine.clock.seconds() - _lastWrites.seenAt < LatelyWritten;
+        return "disk: none small here";
+    return QString("disk: the phone's full %1 times, the backend's %2 times (%3 of the app's requests met it, %4 "
+                   "refused), %5 writes cut short by a kill")
+        .arg(_phoneFills)
+        .arg(_backendFills)
+        .arg(_backend.metFull)
+        .arg(_backend.refused)
+        .arg(_cuts);
 }
 
 void Disk::_Settle() {
@@ -139,7 +155,7 @@ void Disk::_Settle() {
             touched(name);
         _watch->Take(); // what they did is part of what is left
     }
-    _lastWrites = {.before = std::move(_files), .events = std::move(events), .seenAt = _phone->machine.clock.seconds()};
+    _lastWrites = {.before = std::move(_files), .events = std::move(events), .requestsBefore = _backend.requestsSent};
     _files = _watch->Read();
     _KeepSettings(_files);
 }
@@ -154,11 +170,11 @@ void Disk::_KeepSettings(const Files& files) {
         _settings = *settings;
         return;
     }
-    _phone->Fail(QString("The settings file holds no settings, but %1 bytes: \"%2\". The last write that completed "
-                         "left %3 settings.")
-                     .arg(bytes.size())
-                     .arg(QString::fromUtf8(bytes.left(40)))
-                     .arg(_settings.size()));
+    _phone.Fail(QString("The settings file holds no settings, but %1 bytes: \"%2\". The last write that completed "
+                        "left %3 settings.")
+                    .arg(bytes.size())
+                    .arg(QString::fromUtf8(bytes.left(40)))
+                    .arg(_settings.size()));
 }
 
 void Disk::_CutLastWrites() {
@@ -174,6 +190,7 @@ void Disk::_CutLastWrites() {
     _Lay(left);
     _watch->Take(); // the changes are the kill's, not the app's
     _files = left;
+    _lastWrites = {};
     _KeepSettings(_files);
 }
 
@@ -195,7 +212,7 @@ void Disk::_Lay(const Files& files) {
 }
 
 void Disk::_Note(const QString& step) const {
-    diary::Note(_phone->machine.clock, step);
+    diary::Note(_phone.machine.clock, step);
 }
 
 QString Disk::_FolderPath(const QString& name) const {

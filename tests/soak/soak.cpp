@@ -15,16 +15,17 @@ constexpr double SecondsClosed = 10;
 /// For the stars that fly after an order.
 constexpr double SecondsOfEffects = 4;
 
-AppSetup AnyPhone(Dice& dice) {
-    return {.screen = {360, dice.Pick({640, 720, 816})}, .topInset = dice.Pick({0, 24})};
+AppSetup AnyPhone(Dice& dice, const QString& backendFolder) {
+    return {
+        .screen = {360, dice.Pick({640, 720, 816})}, .topInset = dice.Pick({0, 24}), .backendFolder = backendFolder};
 }
 
 } // namespace
 
 Soak::Soak(quint32 seed)
-    : _dice(seed), _phone(AnyPhone(_dice)), _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
+    : _dice(seed), _phone(AnyPhone(_dice, _backendDisk.folder())), _disk(_phone, seed, _backendDisk),
+      _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
     RandomVariableGenerator::Seed(seed);
-    _disk.Watch(_phone);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
     if (seed % 2 == 0)
         _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
@@ -103,7 +104,7 @@ void Soak::_Spell(double end) {
     const double restartChance = _dice.Pick({0.0, 0.0, 0.004});
     while (_now() < end) {
         if (_inspector.isAtDeadEnd()) {
-            if (ViewControllerExtension::Instance && !_hasExcuse)
+            if (ViewControllerExtension::Instance && !_hasExcuse && !_disk.wasBackendFull())
                 _phone.Fail("Start-up has failed, with nothing wrong.");
             for (int acts = _dice.Below(6); acts > 0; --acts)
                 _monkey.Act();
@@ -112,13 +113,12 @@ void Soak::_Spell(double end) {
         _monkey.Act();
         if (_dice.Chance(0.015))
             _world.Stir();
-        if (_dice.Chance(0.01))
-            _disk.Stir();
+        _disk.Stir();
         if (_dice.Chance(0.04))
             _neighbour.Visit();
         // A restart must not hide a wait that would never have ended.
         if (_inspector.busySeconds() < 3 &&
-            _dice.Chance(_now() - _lastWrite < 0.5 || _disk.hasJustWritten() ? 30 * restartChance : restartChance))
+            _dice.Chance(_now() - _lastWrite < 0.5 ? 30 * restartChance : restartChance))
             _Restart();
     }
 }

@@ -35,8 +35,9 @@ private:
     double _now() const { return _phone.machine.clock.seconds(); }
 
     Dice _dice;
-    Disk _disk{_dice};
+    BackendDisk _backendDisk; ///< before the phone, whose backend keeps its data there
     AppPhone _phone;
+    Disk _disk;
     Monkey _monkey{_phone, _dice};
     World _world{_phone, _dice};
     Neighbour _neighbour{_phone, _dice};
