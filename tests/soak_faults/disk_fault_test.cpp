@@ -18,12 +18,12 @@ TEST(PlantedDiskFault, SettingsEmptiedByAWriteOnAFullDiskAreFound) {
     std::string fault;
     for (quint32 seed = 1; seed <= Seeds && fault.empty(); ++seed) {
         soak::Soak soak(seed);
-        if (soak.disk().Report().contains("not small"))
+        if (!soak.disk().isSmall())
             GTEST_SKIP() << "this machine gives no small disks";
         soak.disk().touched = [&soak](const QString& name) {
             // The old write, which emptied the file before it found that the disk had no room for the new settings.
             const QString settings = platform::Settings::FileName;
-            if (soak.disk().isPhoneFull() && name.startsWith(settings) && !name.endsWith(".damaged"))
+            if (soak.disk().isPhoneFull() && name.startsWith(settings))
                 QFile(QDir(soak.phone().machine.profile.persistentDataPath).filePath(settings)).resize(0);
         };
         try {
