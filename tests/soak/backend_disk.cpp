@@ -1,5 +1,7 @@
 #include "soak/backend_disk.h"
 
+#include <QUrlQuery>
+
 namespace soak {
 
 namespace {
@@ -9,6 +11,13 @@ constexpr qint64 BackendBytes = 24 << 20;
 
 QByteArray Key(const QByteArray& target, const QByteArray& body) {
     return target + '\n' + body;
+}
+
+/// A read of documents or files, which leaves the backend as it was.
+bool IsRead(const QUrl& url) {
+    const QString path = url.path();
+    return (path.startsWith("/v1/") && !path.endsWith(":commit")) ||
+           (path.startsWith("/v0/") && !QUrlQuery(url).hasQueryItem("name"));
 }
 
 } // namespace
@@ -25,7 +34,7 @@ void BackendDisk::Serve(AppPhone& phone) {
     phone.backend.handle = std::bind_front(&BackendDisk::_Handle, this);
     auto& server = phone.machine.transport.server;
     server = [this, next = server](const platform::HttpRequest& request, platform::HttpCompletion answer) {
-        ++requestsSent;
+        changesSent += !IsRead(request.url);
         _sent.insert(Key(request.url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority), request.body));
         next(request, std::move(answer));
     };

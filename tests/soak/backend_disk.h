@@ -26,7 +26,7 @@ public:
     /// The requests that the app sent and the backend has not yet handled are forgotten.
     void Forget() { _sent.clear(); }
 
-    int requestsSent = 0; ///< by the app, since the soak began
+    int changesSent = 0; ///< the requests of the app, since the soak began, that may change something
     /// How many of the app's requests met a full disk, and how many of those the backend could not carry out.
     int metFull = 0;
     int refused = 0;

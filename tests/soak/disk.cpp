@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QJsonDocument>
 
+#include <ranges>
+
 namespace soak {
 
 namespace {
@@ -97,9 +99,10 @@ void Disk::OnClosed(bool isKilled) {
     if (!_watch)
         return;
     _Settle();
-    // While the app has sent nothing since, the world is as a kill in the middle of those writes would have left it.
-    if (isKilled && !_lastWrites.events.empty() && _lastWrites.requestsBefore == _backend.requestsSent &&
-        _dice.Chance(0.7))
+    // While the app has asked for no change since, the world is as a kill in the middle of those writes would have
+    // left it.
+    if (isKilled && !_lastWrites.events.empty() && _lastWrites.changesBefore == _backend.changesSent &&
+        _dice.Chance(0.8))
         _CutLastWrites();
     _closedSettings = _files.contains(SettingsFile) ? _files.at(SettingsFile) : QByteArray();
 }
@@ -155,7 +158,7 @@ void Disk::_Settle() {
             touched(name);
         _watch->Take(); // what they did is part of what is left
     }
-    _lastWrites = {.before = std::move(_files), .events = std::move(events), .requestsBefore = _backend.requestsSent};
+    _lastWrites = {.before = std::move(_files), .events = std::move(events), .changesBefore = _backend.changesSent};
     _files = _watch->Read();
     _KeepSettings(_files);
 }
@@ -198,11 +201,14 @@ void Disk::_CutLastWrites() {
 void Disk::_Lay(const Files& files) {
     if (_isPhoneFull)
         _phoneDisk->Free();
-    for (const auto& [name, bytes] : _watch->Read()) {
+    const Files now = _watch->Read();
+    for (const auto& name : now | std::views::keys) {
         if (!files.contains(name))
             QFile::remove(_FolderPath(name));
     }
     for (const auto& [name, bytes] : files) {
+        if (now.contains(name) && now.at(name) == bytes)
+            continue;
         QFile file(_FolderPath(name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
             throw std::runtime_error("cannot lay down " + name.toStdString() + " as a kill would have left it");

@@ -61,7 +61,7 @@ private:
     struct {
         Files before;
         std::vector<FileEvent> events;
-        int requestsBefore = 0; ///< that the app had sent when they were seen
+        int changesBefore = 0;  ///< that the app had asked the backend for when they were seen
     } _lastWrites;              ///< the latest changes to the files
     QJsonObject _settings;      ///< as the last write that completed left them
     QByteArray _closedSettings; ///< the file's bytes when the app last closed

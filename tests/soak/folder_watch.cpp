@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 
 namespace soak {
