@@ -13,7 +13,8 @@ constexpr double MostMinutes = 24 * 60;
 
 constexpr auto Help = R"(Usage: tavrin-soak --seed N --minutes M [--trace]
 
-Drives the app on a phone without a screen, at random and over a bad network, and fails at the first fault.
+Drives the app on a phone without a screen, at random, over a bad network and on disks that fill up, and fails at
+the first fault.
 
   --seed N      the same seed gives the same run; an odd one begins as a newcomer, an even one signed in
   --minutes M   of the app's own time
