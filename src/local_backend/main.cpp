@@ -1,8 +1,10 @@
+#include "codec/whole_file.h"
 #include "local_backend/demo/demo_catalogue.h"
 #include "local_backend/failure.h"
 #include "local_backend/qr_picture.h"
 #include "local_backend/server.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
@@ -80,6 +82,16 @@ void Serve(const QStringList& arguments) {
     sigwait(&ends, &signal);
 }
 
+/// Whole or not at all: a full disk leaves no half picture behind.
+void WritePicture(const QImage& picture, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    if (const std::error_code failure = codec::ReplaceWholeFile(path, png))
+        throw Error("Cannot write " + path + ": " + QString::fromStdString(failure.message()));
+}
+
 void Invite(const QStringList& arguments) {
     QCommandLineParser parser;
     Parse(parser, arguments, {"restaurant", "png"});
@@ -89,8 +101,8 @@ void Invite(const QStringList& arguments) {
     backend.LayInOnce(DemoCatalogue);
     const QString restaurantCode = parser.isSet("restaurant") ? parser.value("restaurant") : DemoInviterCode();
     const QString text = backend.IssueInvitation({.restaurantCode = restaurantCode});
-    if (parser.isSet("png") && !QrPicture(text).save(parser.value("png"), "PNG"))
-        throw Error("Cannot write " + parser.value("png"));
+    if (parser.isSet("png"))
+        WritePicture(QrPicture(text), parser.value("png"));
     Say(text);
 }
 

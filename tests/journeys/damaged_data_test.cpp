@@ -1,7 +1,10 @@
 #include "app_support/basket_steps.h"
+#include "app_support/menu_steps.h"
 #include "gateway/caches.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "support/captured_log.h"
+#include "support/small_disk.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -57,4 +60,28 @@ TEST(DamagedData, TheAppGoesOnWhenItsFolderCanNoLongerBeWritten) {
 
     phone.Restart();
     phone.WaitFor("İSTANBUL");
+}
+
+TEST(DamagedData, WhatAFullDiskRefusesIsKeptForTheRunAndStoredOnceThereIsRoom) {
+    SmallDisk disk(16 * 1024 * 1024);
+    AppPhone phone;
+    phone.machine.profile.persistentDataPath = disk.path();
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+
+    disk.Fill();
+    AddFood(phone, "Adana Dürüm", {"Kaşar"});
+    phone.WaitFor("210,00₺");
+    {
+        const platform::Settings stored(disk.path());
+        EXPECT_FALSE(stored.Has(Basket::Setting)) << "there was no room for it";
+        EXPECT_EQ(stored.GetString("Email"), Customer().email) << "what was stored is whole";
+    }
+
+    disk.Free();
+    phone.Restart();
+    EXPECT_TRUE(Firebase().isFullComplete());
+    phone.Tap("Sepete dön");
+    phone.WaitFor("210,00₺");
 }
