@@ -32,7 +32,8 @@ local_backend::Catalogue CatalogueOf(const AppSetup& setup, double now) {
 
 } // namespace
 
-AppPhone::AppPhone(const AppSetup& setup) : backend(machine, CatalogueOf(setup, machine.clock.epochMillis())) {
+AppPhone::AppPhone(const AppSetup& setup)
+    : backend(machine, CatalogueOf(setup, machine.clock.epochMillis()), setup.backendFolder) {
     machine.profile.screen = setup.screen;
     machine.profile.topInset = setup.topInset;
     isBusy = InteractibilityController::IsLocked;

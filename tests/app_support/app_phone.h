@@ -12,6 +12,7 @@ struct AppSetup {
     std::function<void(local_backend::Catalogue&, double nowMillis)> amend;
     QSize screen{450, 900}; ///< pixels
     int topInset = 0;
+    QString backendFolder; ///< where the backend keeps its data; none keeps it in memory
 };
 
 /// The screens on which the looks are judged: short, tall, and wide.

@@ -1,4 +1,5 @@
 #include "soak/run.h"
+#include "support/small_disk.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -12,7 +13,8 @@ constexpr double MostMinutes = 24 * 60;
 
 constexpr auto Help = R"(Usage: tavrin-soak --seed N --minutes M [--trace]
 
-Drives the app on a phone without a screen, at random and over a bad network, and fails at the first fault.
+Drives the app on a phone without a screen, at random, over a bad network and on disks that fill up, and fails at
+the first fault.
 
   --seed N      the same seed gives the same run; an odd one begins as a newcomer, an even one signed in
   --minutes M   of the app's own time
@@ -27,6 +29,7 @@ int Refuse(const QString& fault) {
 } // namespace
 
 int main(int argc, char** argv) {
+    SmallDisk::PrepareProcess(); // while there is one thread
     QHashSeed::setDeterministicGlobalSeed();
     QCommandLineParser options;
     options.addOptions(

@@ -15,14 +15,16 @@ constexpr double SecondsClosed = 10;
 /// For the stars that fly after an order.
 constexpr double SecondsOfEffects = 4;
 
-AppSetup AnyPhone(Dice& dice) {
-    return {.screen = {360, dice.Pick({640, 720, 816})}, .topInset = dice.Pick({0, 24})};
+AppSetup AnyPhone(Dice& dice, const QString& backendFolder) {
+    return {
+        .screen = {360, dice.Pick({640, 720, 816})}, .topInset = dice.Pick({0, 24}), .backendFolder = backendFolder};
 }
 
 } // namespace
 
 Soak::Soak(quint32 seed)
-    : _dice(seed), _phone(AnyPhone(_dice)), _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
+    : _dice(seed), _phone(AnyPhone(_dice, _backendDisk.folder())), _disk(_phone, seed, _backendDisk),
+      _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
     RandomVariableGenerator::Seed(seed);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
     if (seed % 2 == 0)
@@ -65,7 +67,7 @@ QString Soak::Report() {
                         "calls: " + calls.join(", "),
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
-                        "done: " + _reach.Report(), _neighbour.Report(),
+                        "done: " + _reach.Report(), _neighbour.Report(), _disk.Report(),
                         QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
@@ -74,7 +76,9 @@ QString Soak::Report() {
 void Soak::_Launch() {
     ++_launches;
     _hasExcuse = false;
+    _disk.BeforeLaunch();
     _phone.Launch();
+    _disk.OnLaunch();
     _inspector.OnLaunch();
     _phone.scene().display.present = [this] {
         if (_framesToPaint > 0)
@@ -86,6 +90,7 @@ void Soak::_Restart() {
     const bool isKilled = _dice.Chance(0.5);
     diary::Note(_phone.machine.clock, isKilled ? "KILL AND RESTART" : "QUIT AND RESTART");
     isKilled ? _phone.Kill() : _phone.Close();
+    _disk.OnClosed(isKilled);
     _phone.machine.clock.Advance(SecondsClosed);
     _world.Tamper();
     // Start-up needs a dozen requests in a row to succeed.
@@ -99,7 +104,7 @@ void Soak::_Spell(double end) {
     const double restartChance = _dice.Pick({0.0, 0.0, 0.004});
     while (_now() < end) {
         if (_inspector.isAtDeadEnd()) {
-            if (ViewControllerExtension::Instance && !_hasExcuse)
+            if (ViewControllerExtension::Instance && !_hasExcuse && !_disk.wasBackendFull())
                 _phone.Fail("Start-up has failed, with nothing wrong.");
             for (int acts = _dice.Below(6); acts > 0; --acts)
                 _monkey.Act();
@@ -108,6 +113,7 @@ void Soak::_Spell(double end) {
         _monkey.Act();
         if (_dice.Chance(0.015))
             _world.Stir();
+        _disk.Stir();
         if (_dice.Chance(0.04))
             _neighbour.Visit();
         // A restart must not hide a wait that would never have ended.
@@ -120,6 +126,7 @@ void Soak::_Spell(double end) {
 void Soak::_CheckUp() {
     diary::Note(_phone.machine.clock, "CHECK-UP");
     _world.hostility = 0;
+    _disk.Free();
     _phone.machine.system.cameraView = {};
     _monkey.GoToTabs();
     if (!ViewControllerExtension::Instance || !ViewControllerExtension::IsReady)
@@ -150,6 +157,7 @@ void Soak::_BetweenFrames() {
     // Its own price first, which owes nothing to the backend's.
     _prices.Check();
     _audit.Check();
+    _disk.Check();
     // A few frames in a row, so that some are painted only where they differ.
     if (_dice.Chance(0.1))
         _framesToPaint = 3;

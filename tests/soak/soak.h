@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/paint/renderer.h"
+#include "soak/disk.h"
 #include "soak/inspector.h"
 #include "soak/monkey.h"
 #include "soak/neighbour.h"
@@ -22,6 +23,7 @@ public:
     QString Report();
     AppPhone& phone() { return _phone; }
     Neighbour& neighbour() { return _neighbour; }
+    Disk& disk() { return _disk; }
 
 private:
     void _Launch();
@@ -33,7 +35,9 @@ private:
     double _now() const { return _phone.machine.clock.seconds(); }
 
     Dice _dice;
+    BackendDisk _backendDisk; ///< before the phone, whose backend keeps its data there
     AppPhone _phone;
+    Disk _disk;
     Monkey _monkey{_phone, _dice};
     World _world{_phone, _dice};
     Neighbour _neighbour{_phone, _dice};

@@ -74,6 +74,7 @@ void OfferCombosEverywhere(soak::Soak& soak) {
 TEST(PlantedFault, AComboKeptOneLiraDearerIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
         OfferCombosEverywhere(soak);
         Wrap(soak, [&soak](const Request& request, const Reply& reply) {
             if (!IsTakenOrder(soak, request, reply))
@@ -93,6 +94,7 @@ TEST(PlantedFault, AComboKeptOneLiraDearerIsFound) {
 TEST(PlantedFault, AListenerThatIgnoresACancellationIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
         Wrap(soak, [&soak](const Request& request, const Reply& reply) {
             // The restaurant cancels each order at once, and the app's reads never tell.
             if (IsTakenOrder(soak, request, reply))

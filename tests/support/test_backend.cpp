@@ -62,10 +62,11 @@ TestBackend::Predicate Matching(const QString& pattern) {
 
 } // namespace
 
-TestBackend::TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue)
+TestBackend::TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue, const QString& dataFolder)
     : _machine(machine),
       _backend(
-          {.clock = [this] { return _machine.clock.epochMillis() + _millisAhead; },
+          {.dataFolder = dataFolder,
+           .clock = [this] { return _machine.clock.epochMillis() + _millisAhead; },
            .sendSms = [this](const QString& phone, const QString& code) { _lastSmsCode = _smsCodes[phone] = code; },
            .passwordRounds = 1}) {
     handle = [this](const local_backend::Request& request) { return _backend.Handle(request); };

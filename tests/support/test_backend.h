@@ -30,7 +30,8 @@ public:
     static constexpr int Always = std::numeric_limits<int>::max();
 
     explicit TestBackend(TestMachine& machine) : TestBackend(machine, SmallCatalogue(machine.clock.epochMillis())) {}
-    TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue);
+    /// With no `dataFolder`, the data lives in memory.
+    TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue, const QString& dataFolder = {});
     ~TestBackend();
 
     /// Decides on each request that no injected mishap befalls.
