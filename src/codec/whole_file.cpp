@@ -1,5 +1,7 @@
 #include "codec/whole_file.h"
 
+#include "codec/write_all.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <fcntl.h>
@@ -13,16 +15,6 @@ namespace {
 
 std::error_code Reason() {
     return {errno, std::generic_category()};
-}
-
-bool WriteAll(int file, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = write(file, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno != EINTR)
-            return false;
-        done += std::max<ssize_t>(written, 0);
-    }
-    return true;
 }
 
 /// Makes a rename lasting. A folder that cannot be opened for it is no reason to call the write failed.
