@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "codec/whole_file.h"
 #include "platform/files.h"
 
 #include <QDebug>
@@ -26,6 +27,7 @@ int DamagedNumber(const QString& name) {
 } // namespace
 
 Settings::Settings(const QString& folder) : _folder(folder) {
+    codec::RemoveLeftovers(folder, [](const QString& name) { return name == FileName || name == LastGoodFileName; });
     if (const auto values = _Read(FileName)) {
         _values = *values;
         return;

@@ -1,3 +1,4 @@
+#include "codec/whole_file.h"
 #include "gateway/picture_paths.h"
 #include "gateway/www_controller.h"
 #include "model/saved_login.h"
@@ -172,6 +173,7 @@ Routine ViewControllerExtension::_LoadCustomBanner() {
     const QString name = Firebase().firebaseCustomBanner;
     if (!IsBannerName(name))
         co_return;
+    codec::RemoveLeftovers(DataPath(name));
     auto www = WWW::Of(CacheType::BANNER, platform::ReadFile(DataPath(name)).value_or(QByteArray()));
     if (!www) {
         co_await WWWController::Fetch(CacheType::BANNER, CustomBannerPath(name), [&www](auto got) { www = got; });

@@ -1,9 +1,11 @@
 #include "app_support/basket_steps.h"
 #include "app_support/menu_steps.h"
+#include "codec/whole_file.h"
 #include "gateway/caches.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/captured_log.h"
+#include "support/cut_short.h"
 #include "support/small_disk.h"
 
 #include <QDir>
@@ -41,6 +43,28 @@ TEST(DamagedData, ADamagedCacheIndexOrPictureIsMadeGood) {
             EXPECT_TRUE(Home(phone) == whole) << qPrintable(pattern) << ", damage " << &damage - damages;
         }
     }
+}
+
+TEST(DamagedData, WhatAKillLeftOfAWriteIsGoneAfterTheNextStart) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    phone.Close();
+    const QDir folder(phone.machine.profile.persistentDataPath);
+    const QStringList pictures = folder.entryList({"Images_*"}, QDir::Files);
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& name : QStringList{platform::Settings::FileName, platform::Settings::LastGoodFileName,
+                                           Caches::FileName, pictures.first()}) {
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(CutShortAt(4, [&] { (void)codec::ReplaceWholeFile(path, QByteArray(64, 'x')); }));
+    }
+    platform::ReplaceFile(folder.filePath("notes.txt.AbC123"), "not the app's");
+    const auto leftovers = [&] { return folder.entryList({"*.??????"}, QDir::Files | QDir::Hidden); };
+    ASSERT_EQ(leftovers().size(), 5) << qPrintable(leftovers().join(", "));
+
+    phone.Open();
+    EXPECT_EQ(leftovers(), QStringList{"notes.txt.AbC123"});
+    EXPECT_TRUE(Firebase().isFullComplete());
 }
 
 TEST(DamagedData, TheAppGoesOnWhenItsFolderCanNoLongerBeWritten) {

@@ -82,6 +82,7 @@ TEST(Settings, AWriteCutShortAtAnyByteLeavesTheOldOrTheNew) {
         const Settings settings(folder.path());
         ASSERT_EQ(settings.GetString("Basket"), isCut ? older : newer) << "cut at byte " << bytes;
         ASSERT_EQ(settings.GetString("Email"), "ayse@ornek.com");
+        ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "what the cut left is gone; at " << bytes;
     }
 }
 
