@@ -86,6 +86,9 @@ Routine ViewControllerExtension::Create() {
         co_await Constants::WaitForHalfSecond;
     if (CheckRating(nullptr, {}))
         co_await Constants::WaitForHalfSecond;
+    // The terminal has been told where the damaged files are.
+    if (CurrentDevice().settings.wereLost())
+        Toast("SETTINGS_LOST");
 }
 
 /// Sets `IsReady`, or says why the app stays on the splash.

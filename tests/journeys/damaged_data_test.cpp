@@ -45,6 +45,34 @@ TEST(DamagedData, ADamagedCacheIndexOrPictureIsMadeGood) {
     }
 }
 
+TEST(DamagedData, SettingsThatCanBeReadFromNeitherCopyAreSetAsideAndSaidSoOnce) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    AddFood(phone, "Yayık Ayranı");
+    phone.Close();
+    const QDir folder(phone.machine.profile.persistentDataPath);
+    for (const QString name : {platform::Settings::FileName, platform::Settings::LastGoodFileName})
+        platform::ReplaceFile(folder.filePath(name), "{\"Email\": \"ayse@exa");
+
+    const CapturedLog log;
+    phone.Open();
+    phone.WaitForText("SETTINGS_LOST");
+    phone.Wait(0.5);
+    phone.Screenshot("settings_lost");
+    EXPECT_TRUE(Firebase().firebaseUser.value().isAnonymous);
+    EXPECT_FALSE(phone.Sees("Sepete dön"));
+    EXPECT_EQ(folder.entryList({"settings.damaged-*"}).size(), 2);
+    EXPECT_TRUE(log.text().contains(folder.filePath("settings.damaged-")));
+    for (const QString& text : phone.VisibleTexts())
+        EXPECT_FALSE(text.contains('/')) << qPrintable(text);
+
+    phone.Restart();
+    phone.Wait(2);
+    EXPECT_FALSE(phone.Sees(AppStrings::Get("SETTINGS_LOST"))) << "what is set aside is not lost again";
+}
+
 TEST(DamagedData, WhatAKillLeftOfAWriteIsGoneAfterTheNextStart) {
     AppPhone phone;
     phone.SignIn();
