@@ -1,7 +1,11 @@
 #include "codec/whole_file.h"
 
+#include "codec/write_all.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,18 +15,11 @@
 namespace codec {
 namespace {
 
+/// What mkostemp puts in place of the six X.
+constexpr auto TemporarySuffix = "XXXXXX";
+
 std::error_code Reason() {
     return {errno, std::generic_category()};
-}
-
-bool WriteAll(int file, const QByteArray& bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = write(file, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno != EINTR)
-            return false;
-        done += std::max<ssize_t>(written, 0);
-    }
-    return true;
 }
 
 /// Makes a rename lasting. A folder that cannot be opened for it is no reason to call the write failed.
@@ -38,7 +35,7 @@ void SyncFolder(const QByteArray& folder) {
 
 std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, FileWrite how) {
     const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
+    QByteArray temporary = target + '.' + TemporarySuffix;
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0)
         return Reason();
@@ -56,6 +53,21 @@ std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, F
     if (how.isDurable)
         SyncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
     return {};
+}
+
+void RemoveLeftovers(const QString& folder, const std::function<bool(const QString& name)>& isReplaced) {
+    static const QRegularExpression Leftover(QString(R"(\A(.+)\.[A-Za-z0-9]{%1}\z)").arg(qstrlen(TemporarySuffix)));
+    const QDir files(folder);
+    for (const QString& name : files.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch match = Leftover.match(name);
+        if (match.hasMatch() && isReplaced(match.captured(1)))
+            QFile::remove(files.filePath(name));
+    }
+}
+
+void RemoveLeftovers(const QString& path) {
+    const QFileInfo file(path);
+    RemoveLeftovers(file.path(), [name = file.fileName()](const QString& replaced) { return replaced == name; });
 }
 
 } // namespace codec

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <system_error>
 
 namespace codec {
@@ -15,5 +16,11 @@ struct FileWrite {
 /// Replaces the file at `path` in one step: a reader, or a kill at any moment, finds the old bytes or the new. On a
 /// failure, a full disk among others, it changes nothing and gives the reason; else no error.
 std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, FileWrite how = {});
+
+/// Removes the temporary files that a kill in the middle of `ReplaceWholeFile` has left in `folder`, beside the files
+/// whose names `isReplaced` accepts. Only while nothing else may be replacing those files.
+void RemoveLeftovers(const QString& folder, const std::function<bool(const QString& name)>& isReplaced);
+/// The same beside the one file at `path`.
+void RemoveLeftovers(const QString& path);
 
 } // namespace codec

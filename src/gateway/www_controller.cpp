@@ -1,5 +1,6 @@
 #include "gateway/www_controller.h"
 
+#include "codec/whole_file.h"
 #include "engine/scene/scene.h"
 #include "gateway/firebase_controller.h"
 #include "gateway/picture_paths.h"
@@ -25,8 +26,20 @@ constexpr double DownloadTimeout = 30;
 /// A long list asks for all of its pictures at once, and reading them in one frame would freeze the screen.
 constexpr qsizetype MostBytesReadInAFrame = 2 << 20;
 
-QString LocalPath(QString name) {
-    return engine::CurrentDevice().profile.persistentDataPath + '/' + name.replace('/', '_');
+/// Every picture that is kept has its storage path in this folder.
+constexpr auto PictureFolder = "Images/";
+
+QString LocalName(QString name) {
+    return name.replace('/', '_');
+}
+
+QString LocalPath(const QString& name) {
+    return engine::CurrentDevice().profile.persistentDataPath + '/' + LocalName(name);
+}
+
+/// Whether the cache writes the file of this name: its index, or a picture.
+bool IsCacheFile(const QString& localName) {
+    return localName == Caches::FileName || localName.startsWith(LocalName(PictureFolder));
 }
 
 template <class Entries>
@@ -117,6 +130,7 @@ Routine WWWController::Fetch(CacheType cacheType, QString url, std::function<voi
 Routine WWWController::_Start() {
     while (!Kestrelworks::Orvane::MainController::IsReady())
         co_await engine::EndOfFrame;
+    codec::RemoveLeftovers(engine::CurrentDevice().profile.persistentDataPath, IsCacheFile);
     const QByteArray index = platform::ReadFile(LocalPath(Caches::FileName)).value_or(QByteArray());
     _caches = codec::FromJsonText<Caches>(index).value_or(Caches());
     StartRoutine(_Optimise());

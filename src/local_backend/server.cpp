@@ -13,6 +13,7 @@ namespace {
 
 void WriteSettingsFile(const QString& folder, const codec::Json& content) {
     const QString path = QDir(folder).filePath("backend.json");
+    codec::RemoveLeftovers(path);
     const QByteArray text = codec::WriteJson(content, codec::JsonStyle::Pretty) + '\n';
     const std::error_code failure = codec::ReplaceWholeFile(path, text, {.isPrivate = true});
     const QString problem = "Cannot write " + path + ": " + QString::fromStdString(failure.message());

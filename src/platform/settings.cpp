@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include "codec/whole_file.h"
 #include "platform/files.h"
 
 #include <QDebug>
@@ -26,19 +27,28 @@ int DamagedNumber(const QString& name) {
 } // namespace
 
 Settings::Settings(const QString& folder) : _folder(folder) {
+    codec::RemoveLeftovers(folder, [](const QString& name) { return name == FileName || name == LastGoodFileName; });
     if (const auto values = _Read(FileName)) {
         _values = *values;
         return;
     }
-    const bool isDamaged = QFile::exists(QDir(_folder).filePath(FileName));
-    const QString aside = isDamaged ? _SetAside() : QString();
-    const auto lastGood = _Read(LastGoodFileName);
-    _values = lastGood.value_or(QJsonObject());
-    if (isDamaged)
-        qWarning().noquote() << "The settings are damaged, and start"
-                             << (lastGood ? "from the last good copy." : "empty.") << "The damaged file is" << aside;
-    if (lastGood)
+    QStringList aside;
+    if (_Exists(FileName))
+        aside << _SetAside(FileName);
+    if (const auto lastGood = _Read(LastGoodFileName)) {
+        _values = *lastGood;
+        if (!aside.isEmpty())
+            qWarning().noquote() << "The settings are damaged, and start from the last good copy. The damaged file is"
+                                 << aside.first();
         _Save();
+        return;
+    }
+    // A damaged last good copy goes aside too, as the first change would write over it.
+    if (_Exists(LastGoodFileName))
+        aside << _SetAside(LastGoodFileName);
+    _wereLost = !aside.isEmpty();
+    if (_wereLost)
+        qWarning().noquote() << "The settings are damaged, and start empty. The damaged files are" << aside.join(", ");
 }
 
 Settings::~Settings() {
@@ -57,16 +67,20 @@ std::optional<QJsonObject> Settings::_Read(const QString& name) const {
     return document.isObject() ? std::optional(document.object()) : std::nullopt;
 }
 
+bool Settings::_Exists(const QString& name) const {
+    return QFile::exists(QDir(_folder).filePath(name));
+}
+
 /// Gives where the damaged file now is. The oldest copies beyond the few kept go.
-QString Settings::_SetAside() const {
+QString Settings::_SetAside(const QString& name) const {
     const QDir folder(_folder);
     QList<int> numbers;
     for (const QString& name : folder.entryList({DamagedPattern}, QDir::Files))
         numbers << DamagedNumber(name);
     std::ranges::sort(numbers);
     const QString aside = folder.filePath(DamagedName(numbers.value(numbers.size() - 1) + 1));
-    if (!QFile::rename(folder.filePath(FileName), aside))
-        return folder.filePath(FileName);
+    if (!QFile::rename(folder.filePath(name), aside))
+        return folder.filePath(name);
     for (const int number : numbers | std::views::take(std::max<qsizetype>(0, numbers.size() + 1 - DamagedFilesKept)))
         QFile::remove(folder.filePath(DamagedName(number)));
     return aside;

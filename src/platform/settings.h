@@ -34,15 +34,20 @@ public:
     void Delete(const QString& key) { _Set(key, QJsonValue::Undefined); }
     void DeleteAll();
 
+    /// Whether there were stored settings, but neither file could be read, so that these started empty.
+    bool wereLost() const { return _wereLost; }
+
 private:
     std::optional<QJsonObject> _Read(const QString& name) const;
-    QString _SetAside() const;
+    bool _Exists(const QString& name) const;
+    QString _SetAside(const QString& name) const;
     void _Set(const QString& key, const QJsonValue& value);
     void _Save();
 
     QString _folder;
     QJsonObject _values;
     bool _isSaved = true;
+    bool _wereLost = false;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "shell/loader.h"
 #include "widgets/back_button_controller.h"
 #include "widgets/clips.h"
+#include "widgets/notification_controller.h"
 
 namespace {
 
@@ -13,14 +14,19 @@ int Count() {
 
 } // namespace
 
-// Start-up may still be loading behind it, and only the pager's own wait is to show the loader over it.
+// Start-up may still be loading behind it, and only the pager's own wait is to show the loader over it. The offer of
+// a stored basket that start-up makes while it is up waits for the user, who is reading the announcements.
 void NotificationXController::OnCreated() {
     LoaderController::Instance->Suspend(true);
+    if (NotificationController::PreviousBasketNotificationController)
+        NotificationController::PreviousBasketNotificationController->Hold(true);
 }
 
 void NotificationXController::OnDestroy() {
     if (LoaderController::Instance)
         LoaderController::Instance->Suspend(false);
+    if (NotificationController::PreviousBasketNotificationController)
+        NotificationController::PreviousBasketNotificationController->Hold(false);
 }
 
 Routine NotificationXController::_SetSelf() {

@@ -1,3 +1,4 @@
+#include "codec/whole_file.h"
 #include "gateway/picture_paths.h"
 #include "gateway/www_controller.h"
 #include "model/saved_login.h"
@@ -85,6 +86,9 @@ Routine ViewControllerExtension::Create() {
         co_await Constants::WaitForHalfSecond;
     if (CheckRating(nullptr, {}))
         co_await Constants::WaitForHalfSecond;
+    // The terminal has been told where the damaged files are.
+    if (CurrentDevice().settings.wereLost())
+        Toast("SETTINGS_LOST");
 }
 
 /// Sets `IsReady`, or says why the app stays on the splash.
@@ -172,6 +176,7 @@ Routine ViewControllerExtension::_LoadCustomBanner() {
     const QString name = Firebase().firebaseCustomBanner;
     if (!IsBannerName(name))
         co_return;
+    codec::RemoveLeftovers(DataPath(name));
     auto www = WWW::Of(CacheType::BANNER, platform::ReadFile(DataPath(name)).value_or(QByteArray()));
     if (!www) {
         co_await WWWController::Fetch(CacheType::BANNER, CustomBannerPath(name), [&www](auto got) { www = got; });

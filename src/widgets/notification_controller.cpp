@@ -51,7 +51,8 @@ Routine NotificationController::_Enable(bool persistent) {
     if (notificationType == SIMPLE_TIMED)
         co_await Constants::WaitFor5Seconds;
     while (notificationType == PREVIOUS_BASKET && proceduralImage->fillAmount() < 1) {
-        proceduralImage->fillAmount = std::min(proceduralImage->fillAmount() + FillPerFrame, 1.0f);
+        if (_holds == 0)
+            proceduralImage->fillAmount = std::min(proceduralImage->fillAmount() + FillPerFrame, 1.0f);
         co_await NextFrame;
     }
     co_await Constants::WaitForHalfSecond;

@@ -31,6 +31,9 @@ public:
     /// A question, or a toast that is `persistent`, stays until `Disable`.
     void Enable(const QString& value, bool persistent);
     void Disable(bool value);
+    /// While something holds it, the offer's time stands still, so that it cannot run out unanswered while the user
+    /// reads what came up with it. Each hold is let go once.
+    void Hold(bool isHeld) { _holds = std::max(_holds + (isHeld ? 1 : -1), 0); }
     /// After `Enable`: calls `handler` once, when this message hides, but not if another takes its place first.
     void AddOnHidden(Ref<Entity> owner, std::function<void()> handler) {
         _onHidden.AddOnce(std::move(owner), std::move(handler));
@@ -48,4 +51,5 @@ private:
     RoutineHandle _coroutine;
     QString _backButtonCode;
     Callback _onHidden; ///< the listeners of the message shown
+    int _holds = 0;
 };

@@ -109,3 +109,27 @@ TEST(Announcements, KeepTheBackKeyFromAMenuRestoredBehindThem) {
     phone.PressBack();
     phone.WaitFor("Ne yesek?");
 }
+
+TEST(Announcements, LeaveTheOfferOfAStoredBasketUntilItIsAnswered) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    AddFood(phone, "Yayık Ayranı");
+    const Basket left = *Root().basket;
+    const codec::Json fresh = {
+        {"dateTime", phone.machine.clock.epochMillis() + 1}, {"title", ""}, {"description", "Yeni menümüz hazır."}};
+    phone.backend->PutDocument("caches/notifications", {{"fresh", fresh}});
+
+    phone.Restart();
+    phone.Locate("Duyurular (1/1)");
+    phone.Wait(15); // far longer than the offer lasts alone
+    EXPECT_TRUE(phone.Sees("Yarım kalan bir sepetiniz var."));
+    phone.Screenshot("announcement_over_stored_basket");
+
+    phone.Tap("Kapat");
+    phone.WaitForNo("Duyurular");
+    phone.Tap("Sepete dön");
+    phone.WaitFor("Sepetim");
+    EXPECT_EQ(codec::ToJson(*Root().basket), codec::ToJson(left));
+}

@@ -1,9 +1,11 @@
 #include "app_support/basket_steps.h"
 #include "app_support/menu_steps.h"
+#include "codec/whole_file.h"
 #include "gateway/caches.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "support/captured_log.h"
+#include "support/cut_short.h"
 #include "support/small_disk.h"
 
 #include <QDir>
@@ -41,6 +43,56 @@ TEST(DamagedData, ADamagedCacheIndexOrPictureIsMadeGood) {
             EXPECT_TRUE(Home(phone) == whole) << qPrintable(pattern) << ", damage " << &damage - damages;
         }
     }
+}
+
+TEST(DamagedData, SettingsThatCanBeReadFromNeitherCopyAreSetAsideAndSaidSoOnce) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    AddFood(phone, "Yayık Ayranı");
+    phone.Close();
+    const QDir folder(phone.machine.profile.persistentDataPath);
+    for (const QString name : {platform::Settings::FileName, platform::Settings::LastGoodFileName})
+        platform::ReplaceFile(folder.filePath(name), "{\"Email\": \"ayse@exa");
+
+    const CapturedLog log;
+    phone.Open();
+    phone.WaitForText("SETTINGS_LOST");
+    phone.Wait(0.5);
+    phone.Screenshot("settings_lost");
+    EXPECT_TRUE(Firebase().firebaseUser.value().isAnonymous);
+    EXPECT_FALSE(phone.Sees("Sepete dön"));
+    EXPECT_EQ(folder.entryList({"settings.damaged-*"}).size(), 2);
+    EXPECT_TRUE(log.text().contains(folder.filePath("settings.damaged-")));
+    for (const QString& text : phone.VisibleTexts())
+        EXPECT_FALSE(text.contains('/')) << qPrintable(text);
+
+    phone.Restart();
+    phone.Wait(2);
+    EXPECT_FALSE(phone.Sees(AppStrings::Get("SETTINGS_LOST"))) << "what is set aside is not lost again";
+}
+
+TEST(DamagedData, WhatAKillLeftOfAWriteIsGoneAfterTheNextStart) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    phone.Close();
+    const QDir folder(phone.machine.profile.persistentDataPath);
+    const QStringList pictures = folder.entryList({"Images_*"}, QDir::Files);
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString& name : QStringList{platform::Settings::FileName, platform::Settings::LastGoodFileName,
+                                           Caches::FileName, pictures.first()}) {
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(CutShortAt(4, [&] { (void)codec::ReplaceWholeFile(path, QByteArray(64, 'x')); }));
+    }
+    platform::ReplaceFile(folder.filePath("notes.txt.AbC123"), "not the app's");
+    const auto leftovers = [&] { return folder.entryList({"*.??????"}, QDir::Files | QDir::Hidden); };
+    ASSERT_EQ(leftovers().size(), 5) << qPrintable(leftovers().join(", "));
+
+    phone.Open();
+    EXPECT_EQ(leftovers(), QStringList{"notes.txt.AbC123"});
+    EXPECT_TRUE(Firebase().isFullComplete());
 }
 
 TEST(DamagedData, TheAppGoesOnWhenItsFolderCanNoLongerBeWritten) {

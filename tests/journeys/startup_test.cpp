@@ -1,6 +1,8 @@
 #include "app_support/app_phone.h"
+#include "codec/whole_file.h"
 #include "gateway/picture_paths.h"
 #include "platform/files.h"
+#include "support/cut_short.h"
 #include "support/sight.h"
 
 #include <QDir>
@@ -179,6 +181,15 @@ TEST(CustomBanner, IsDownloadedOnceAndKeptOnlyWhenItIsAPicture) {
     phone.WaitUntil([] { return bool(Root().banner->sprite()); }, "the banner");
     phone.Screenshot("custom_banner");
     EXPECT_EQ(phone.backend.Sent("download Images/Sprites/Banner").size(), 2u);
+
+    phone.Close();
+    ASSERT_TRUE(
+        CutShortAt(4, [&] { (void)codec::ReplaceWholeFile(DataPath(phone, "yaz 2.png"), QByteArray(64, 'x')); }));
+    const auto written = [&] { return QDir(DataPath(phone, "")).entryList({"yaz 2.png*"}, QDir::Files); };
+    ASSERT_EQ(written().size(), 2);
+    phone.Open();
+    EXPECT_EQ(written(), QStringList{"yaz 2.png"}) << "what a kill left of its last write is gone";
+    EXPECT_TRUE(Root().banner->sprite());
 }
 
 TEST(CustomBanner, ItsNameCannotReachAnotherFile) {

@@ -1,7 +1,9 @@
 #include "codec/invitation.h"
+#include "codec/whole_file.h"
 #include "local_backend/server.h"
 #include "platform/files.h"
 #include "platform/qr_reader.h"
+#include "support/cut_short.h"
 #include "support/printers.h"
 #include "support/small_disk.h"
 
@@ -123,6 +125,18 @@ TEST(Server, NamesAFolderThatItCannotUseAndRefusesEveryRequestOnDamagedData) {
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"backend.sqlite"})) << "nothing is added";
         EXPECT_EQ(platform::ReadFile(database), damaged) << "nor changed";
     }
+}
+
+TEST(Server, RemovesWhatAKillLeftOfAWriteOfItsSettingsFile) {
+    const QTemporaryDir folder;
+    const QString settings = folder.filePath("backend.json");
+    ASSERT_TRUE(CutShortAt(8, [&] { (void)codec::ReplaceWholeFile(settings, QByteArray(64, 's')); }));
+    const auto written = [&] { return QDir(folder.path()).entryList({"backend.json*"}, QDir::Files); };
+    ASSERT_EQ(written().size(), 1);
+    ASSERT_NE(written(), QStringList{"backend.json"});
+
+    const Server server({.dataFolder = folder.path()}, OneFile);
+    EXPECT_EQ(written(), QStringList{"backend.json"});
 }
 
 TEST(Server, IsRefusedByADiskTooSmallForItsCatalogueAndStartsOnceThereIsRoom) {

@@ -37,6 +37,7 @@ TEST(Settings, ADamagedFileIsSetAsideAndTheyStartFromTheLastGoodCopy) {
         ReplaceFile(files.filePath(Settings::FileName), "{\"Email\": \"ay" + QByteArray::number(start));
         const Settings settings(folder.path());
         EXPECT_EQ(settings.GetString("Email"), "ayse@ornek.com") << start;
+        EXPECT_FALSE(settings.wereLost());
     }
     const QStringList aside = files.entryList({"settings.damaged-*"}, QDir::Files, QDir::Name);
     EXPECT_EQ(aside.size(), Settings::DamagedFilesKept);
@@ -46,7 +47,20 @@ TEST(Settings, ADamagedFileIsSetAsideAndTheyStartFromTheLastGoodCopy) {
 
     for (const QString name : {Settings::FileName, Settings::LastGoodFileName})
         ReplaceFile(files.filePath(name), QByteArray(3, '\0'));
-    EXPECT_FALSE(Settings(folder.path()).Has("Email")) << "with both damaged they start empty";
+    {
+        const Settings lost(folder.path());
+        EXPECT_FALSE(lost.Has("Email")) << "with both damaged they start empty";
+        EXPECT_TRUE(lost.wereLost());
+    }
+    EXPECT_EQ(files.entryList(QDir::Files),
+              QStringList({"settings.damaged-5.json", "settings.damaged-6.json", "settings.damaged-7.json",
+                           "settings.damaged-8.json", "settings.damaged-9.json"}))
+        << "both are set aside, before a change writes over them";
+    EXPECT_FALSE(Settings(folder.path()).wereLost()) << "the next start finds nothing stored";
+
+    ReplaceFile(files.filePath(Settings::LastGoodFileName), "{");
+    EXPECT_TRUE(Settings(folder.path()).wereLost()) << "a damaged last good copy alone";
+    EXPECT_FALSE(Settings(QTemporaryDir().path()).wereLost()) << "nothing stored yet";
 }
 
 TEST(Settings, ThoseThatAFullDiskRefusesAreWrittenWhenThereIsRoom) {
@@ -82,6 +96,7 @@ TEST(Settings, AWriteCutShortAtAnyByteLeavesTheOldOrTheNew) {
         const Settings settings(folder.path());
         ASSERT_EQ(settings.GetString("Basket"), isCut ? older : newer) << "cut at byte " << bytes;
         ASSERT_EQ(settings.GetString("Email"), "ayse@ornek.com");
+        ASSERT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "what the cut left is gone; at " << bytes;
     }
 }
 
