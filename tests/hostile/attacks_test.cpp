@@ -273,9 +273,7 @@ const Attack Attacks[] = {
              n.Update(home, {{"activeAddressCode", "elsewhere"}}, QStringList{"activeAddressCode"}),
              n.Update(OrderPath(), {{"isRated", true}}, QStringList{"isRated"}), Json{{"delete", n.Name(OrderPath())}},
              Json{{"delete", n.Name(local_backend::StarsPath(n.victim.id, small::Istanbul))}},
-             n.Update("partners/" + small::Nuri + "/secret/scores",
-                      {{n.victim.id.toStdString(), {{"tasteScore", 1}, {"portionScore", 1}}}},
-                      QStringList{'`' + n.victim.id + "`.tasteScore", '`' + n.victim.id + "`.portionScore"})};
+             n.Rating(n.victim.id, 2, 2)};
          for (const Caller& caller : {n.anonymous, n.neighbour}) {
              for (const Json& write : writes)
                  EXPECT_EQ(n.Commit(caller, {write}).status, 403) << write.dump();
