@@ -453,6 +453,16 @@ const Attack Attacks[] = {
               Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
                                                     {"removedIngredients", Json::array({{{"code", small::Lavas}}})}})}),
               185, "NOT_ON_MENU"},
+             {"an extra twice", small::Kozbasi,
+              Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
+                                                    {"addedIngredients", Json::array({{{"code", small::Kasar}},
+                                                                                      {{"code", small::Kasar}}})}})}),
+              235, "WRONG_CHOICES"},
+             {"a choice twice", small::Kozbasi,
+              Json::array(
+                  {Line(small::AdanaDurum, {{"customs", Json::array({hot, Custom(small::Yanina, small::Haydari),
+                                                                     Custom(small::Yanina, small::Haydari)})}})}),
+              255, "WRONG_CHOICES"},
              {"a hidden food", small::Nuri, Lines({{small::Pide, 1}, {hidden, 1}}), 270, "NOT_ON_MENU"},
              {"a kuruş off the price", small::Nuri, Lines({{small::Pide, 1}}), 245.01, "WRONG_PRICE"},
          };
