@@ -1,9 +1,12 @@
 #include "codec/hashes.h"
 #include "codec/wire_value.h"
+#include "local_backend/context.h"
+#include "local_backend/demo/codes.h"
 #include "local_backend/paths.h"
 #include "neighbourhood.h"
 #include "support/small_catalogue.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QThread>
@@ -11,8 +14,10 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <future>
+#include <span>
 
 namespace {
 
@@ -38,6 +43,31 @@ constexpr auto UrlSafe = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailin
 
 QString OrderPath() {
     return local_backend::OrderPath(small::Nuri, Neighbourhood::VictimOrder);
+}
+
+/// A line of an order: a food, with options such as "customs" or "removedIngredients".
+Json Line(const QString& foodCode, const Json& options = Json::object()) {
+    Json line = {{"code", "line"}, {"food", {{"code", foodCode}}}};
+    line.update(options);
+    return line;
+}
+
+/// One line for each of `count` of each food.
+Json Lines(const std::vector<std::pair<QString, int>>& counts) {
+    Json lines = Json::array();
+    for (const auto& [foodCode, count] : counts) {
+        for (int index = 0; index < count; ++index)
+            lines.push_back({{"code", "line" + QString::number(lines.size())}, {"food", {{"code", foodCode}}}});
+    }
+    return lines;
+}
+
+Json Custom(const QString& groupCode, const QString& elementCode) {
+    return {{"primaryCode", elementCode}, {"secondaryCode", groupCode}};
+}
+
+int OrderCount(Neighbourhood& n, const Caller& caller) {
+    return n.backend().Document(UserPath(caller.id)).value_or(Json::object()).value("orderCount", 0);
 }
 
 /// A signature that the backend gave for a file whose name holds claims, laid out as a token with those claims.
@@ -273,9 +303,7 @@ const Attack Attacks[] = {
              n.Update(home, {{"activeAddressCode", "elsewhere"}}, QStringList{"activeAddressCode"}),
              n.Update(OrderPath(), {{"isRated", true}}, QStringList{"isRated"}), Json{{"delete", n.Name(OrderPath())}},
              Json{{"delete", n.Name(local_backend::StarsPath(n.victim.id, small::Istanbul))}},
-             n.Update("partners/" + small::Nuri + "/secret/scores",
-                      {{n.victim.id.toStdString(), {{"tasteScore", 1}, {"portionScore", 1}}}},
-                      QStringList{'`' + n.victim.id + "`.tasteScore", '`' + n.victim.id + "`.portionScore"})};
+             n.Rating(n.victim.id, 2, 2)};
          for (const Caller& caller : {n.anonymous, n.neighbour}) {
              for (const Json& write : writes)
                  EXPECT_EQ(n.Commit(caller, {write}).status, 403) << write.dump();
@@ -373,6 +401,139 @@ const Attack Attacks[] = {
          for (int index = 0; index < 8; ++index)
              callers.push_back(n.SignUp("yeni" + QString::number(index) + "@ornek.com"));
          EXPECT_EQ(Successes(AtOnce(8, [&](int index) { return n.Redeem(callers[size_t(index)], invitation); })), 1);
+     }},
+
+    // Numbers that are no scores
+    {"ScoresThatAreNoNumbersOrTooLarge",
+     [](Neighbourhood& n) {
+         const QString id = n.neighbour.id;
+         const auto rating = [&](const Json& taste) {
+             Json write = n.Update(Neighbourhood::ScoresPath(), {}, QStringList{'`' + id + '`'});
+             const Json fields = {{"tasteScore", {{"doubleValue", taste}}}, {"portionScore", {{"doubleValue", 8.0}}}};
+             write["update"]["fields"] = {{id.toStdString(), {{"mapValue", {{"fields", fields}}}}}};
+             return write;
+         };
+         // A NaN that was stored before numbers were checked.
+         Json scores = n.backend().Document(Neighbourhood::ScoresPath()).value();
+         scores["stranger"] = {{"tasteScore", std::nan("")}, {"portionScore", 8.0}};
+         n.backend().PutDocument(Neighbourhood::ScoresPath(), scores);
+         const std::string before = n.backend().Document(Neighbourhood::ScoresPath())->dump();
+         const std::pair<Json, int> attacks[] = {{"NaN", 400}, {"Infinity", 400}, {"-Infinity", 400}, {1e308, 403}};
+         for (const auto& [taste, status] : attacks) {
+             EXPECT_EQ(n.Commit(n.neighbour, {rating(taste)}).status, status) << taste;
+             EXPECT_EQ(n.backend().Document(Neighbourhood::ScoresPath())->dump(), before);
+         }
+         EXPECT_EQ(n.Commit(n.victim, {n.Rating(n.victim.id, 6, 4)}).status, 200)
+             << "a stored NaN holds up no rating beside it";
+     }},
+
+    // Orders that the app would not send
+    {"OrdersThatTheAppWouldNotSend",
+     [](Neighbourhood& n) {
+         const Json hot = Custom(small::AciSeviyesi, small::Acisiz);
+         const QString duble = local_backend::CodeOf("Porsiyon Duble");
+         const QString hidden = local_backend::FoodCode("nuri", "Ramazan Pidesi");
+         const struct {
+             const char* attack;
+             QString restaurantCode;
+             Json lines;
+             double price;
+             QString result;
+         } orders[] = {
+             {"37 000 ₺ in cash", small::Nuri, Lines({{small::Pide, 142}, {small::Lahmacun, 26}}), 37'000,
+              "OVER_PRICE"},
+             {"below the least", small::Nuri, Lines({{small::Lahmacun, 1}}), 85, "INSUFFICIENT_PRICE"},
+             {"two of one choice", small::Kozbasi,
+              Json::array(
+                  {Line(small::AdanaDurum, {{"customs", Json::array({hot, Custom(small::Porsiyon, small::BirBucuk),
+                                                                     Custom(small::Porsiyon, duble)})}})}),
+              415, "WRONG_CHOICES"},
+             {"a forced choice left out", small::Kozbasi, Json::array({Line(small::AdanaDurum)}), 185, "WRONG_CHOICES"},
+             {"a fixed ingredient removed", small::Kozbasi,
+              Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
+                                                    {"removedIngredients", Json::array({{{"code", small::Lavas}}})}})}),
+              185, "NOT_ON_MENU"},
+             {"an extra twice", small::Kozbasi,
+              Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
+                                                    {"addedIngredients", Json::array({{{"code", small::Kasar}},
+                                                                                      {{"code", small::Kasar}}})}})}),
+              235, "WRONG_CHOICES"},
+             {"a choice twice", small::Kozbasi,
+              Json::array(
+                  {Line(small::AdanaDurum, {{"customs", Json::array({hot, Custom(small::Yanina, small::Haydari),
+                                                                     Custom(small::Yanina, small::Haydari)})}})}),
+              255, "WRONG_CHOICES"},
+             {"a hidden food", small::Nuri, Lines({{small::Pide, 1}, {hidden, 1}}), 270, "NOT_ON_MENU"},
+             {"a kuruş off the price", small::Nuri, Lines({{small::Pide, 1}}), 245.01, "WRONG_PRICE"},
+         };
+         const QStringList placed = n.backend().DocumentPaths("partners");
+         int number = 0;
+         for (const auto& order : orders) {
+             const QString code = "REFUSED" + QString::number(++number);
+             EXPECT_EQ(n.Order(n.neighbour, code, order.restaurantCode, order.lines, order.price), order.result)
+                 << order.attack;
+         }
+         EXPECT_EQ(n.backend().DocumentPaths("partners"), placed);
+         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
+     }},
+    {"OrdersAgainWhileOneIsUnderWay",
+     [](Neighbourhood& n) {
+         const auto results =
+             AtOnce(6, [&](int index) { return n.Order(n.neighbour, "AGAIN" + QString::number(index)); });
+         EXPECT_EQ(Successes(results), 1);
+         EXPECT_EQ(std::ranges::count(results, QString("ORDER_IN_PROGRESS")), 5);
+         EXPECT_EQ(n.Order(n.neighbour, "LATER"), "ORDER_IN_PROGRESS");
+         EXPECT_EQ(OrderCount(n, n.neighbour), 1);
+     }},
+    {"OrdersWhileTheRestaurantIsClosed",
+     [](Neighbourhood& n) {
+         // It opens at 05:00 and closes at 04:59 the next day.
+         const QDateTime now = QDateTime::fromMSecsSinceEpoch(qint64(n.now()));
+         n.Later(double(now.msecsTo(QDateTime(now.date().addDays(1), QTime(4, 59, 30)))));
+         EXPECT_EQ(n.Order(n.neighbour, "LATE"), "CLOSED");
+         n.Later(local_backend::Minute);
+         EXPECT_EQ(n.Order(n.neighbour, "EARLY"), "SUCCESS") << "open again at 05:00:30";
+     }},
+
+    // Codes sent to a number
+    {"CodesToOneNumberFromManyAccounts",
+     [](Neighbourhood& n) {
+         const QString phone = "5301112233";
+         std::vector<Caller> askers;
+         QStringList sends;
+         for (int index = 0; index < 20; ++index) {
+             askers.push_back(n.SignUp("soran" + QString::number(index) + "@ornek.com"));
+             sends << n.Result(askers.back(), "startVerification", {{"phone", phone}});
+         }
+         EXPECT_EQ(sends, QStringList(5, "SUCCESS") + QStringList(15, "WRONG_VERIFICATION_COUNTER_A"));
+
+         const QString code = n.SentCode(phone);
+         QString wrong;
+         for (const QChar digit : code)
+             wrong += QChar('0' + (digit.digitValue() + 5) % 10);
+         QStringList guesses;
+         for (const Caller& asker : std::span(askers).first(5)) {
+             for (int guess = 0; guess < 5; ++guess)
+                 guesses << n.Verify(asker, phone, wrong);
+         }
+         EXPECT_EQ(guesses,
+                   QStringList(10, "WRONG_VERIFICATION_CODE") + QStringList(15, "WRONG_VERIFICATION_COUNTER_B"));
+         EXPECT_EQ(n.Verify(askers[4], phone, code), "WRONG_VERIFICATION_COUNTER_B") << "even the right code";
+         EXPECT_FALSE(n.backend().Document("phones/" + codec::PhoneKey(phone, n.settings().phoneSalt)));
+
+         n.Later(local_backend::Day);
+         n.Customer("sahibi@ornek.com", phone);
+     }},
+
+    // Invitations
+    {"RedeemsOneInvitationAgainAndAgain",
+     [](Neighbourhood& n) {
+         const QString invitation = n.backend().IssueInvitation({.uses = 2});
+         const QString path = "invitations/" + invitation.mid(31, 17);
+         EXPECT_EQ(Successes(AtOnce(8, [&](int) { return n.Redeem(n.neighbour, invitation); })), 8);
+         EXPECT_EQ(n.backend().Document(path)->value("uses", -1), 1);
+         EXPECT_EQ(n.Redeem(n.SignUp("ikinci@ornek.com"), invitation), "SUCCESS");
+         EXPECT_EQ(n.Redeem(n.SignUp("ucuncu@ornek.com"), invitation), "WRONG_QR_COUNTER");
      }},
 };
 

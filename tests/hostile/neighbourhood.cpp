@@ -42,17 +42,21 @@ Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMill
                       {"title", "Çok güzel"},
                       {"description", "Sıcak geldi."}}),
               "SUCCESS");
-    const QString scores = "partners/" + small::Nuri + "/secret/scores";
-    EXPECT_EQ(
-        Commit(victim, {Update(scores, {{victim.id.toStdString(), {{"tasteScore", 6}, {"portionScore", 4}}}},
-                               QStringList{'`' + victim.id + "`.tasteScore", '`' + victim.id + "`.portionScore"})})
-            .status,
-        200);
+    EXPECT_EQ(Commit(victim, {Rating(victim.id, 6, 4)}).status, 200);
     EXPECT_EQ(Upload(victim, local_backend::UserPath(victim.id) + '/' + VictimPicture, "the victim's face").status,
               200);
 
     anonymous = SignUp();
     neighbour = Customer("komsu@ornek.com", "5339876543");
+}
+
+void Neighbourhood::Later(double millis) {
+    Advance(millis);
+    for (Caller* caller : {&victim, &anonymous, &neighbour}) {
+        const Json session = Renew(caller->refreshToken).json();
+        caller->idToken = MemberText(session, "id_token");
+        caller->refreshToken = MemberText(session, "refresh_token");
+    }
 }
 
 int Neighbourhood::port() const {
@@ -95,7 +99,7 @@ Caller Neighbourhood::SignUp(const QString& email, const QString& password) {
 Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
     const Caller caller = SignUp(email, email == VictimEmail ? VictimPassword : "a password");
     EXPECT_EQ(Result(caller, "startVerification", {{"phone", phone}}), "SUCCESS");
-    EXPECT_EQ(_Verify(caller, phone), "SUCCESS");
+    EXPECT_EQ(Verify(caller, phone, SentCode(phone)), "SUCCESS");
     EXPECT_EQ(Redeem(caller, backend().IssueInvitation()), "SUCCESS");
     return caller;
 }
@@ -119,6 +123,15 @@ Json Neighbourhood::Update(const QString& path, const Json& fields, const std::o
     return write;
 }
 
+QString Neighbourhood::ScoresPath() {
+    return "partners/" + small::Nuri + "/secret/scores";
+}
+
+Json Neighbourhood::Rating(const QString& userId, int tasteScore, int portionScore) const {
+    return Update(ScoresPath(), {{userId.toStdString(), {{"tasteScore", tasteScore}, {"portionScore", portionScore}}}},
+                  QStringList{'`' + userId + "`.tasteScore", '`' + userId + "`.portionScore"});
+}
+
 Json Neighbourhood::Envelope(const Json& arguments) const {
     return {{"data", codec::AESController::Encrypt(codec::JsonText(arguments), settings().passPhrase)}};
 }
@@ -139,12 +152,12 @@ QString Neighbourhood::Result(const Caller& caller, const QString& function, con
     return MemberText(Call(caller, function, arguments), "result");
 }
 
-QString Neighbourhood::_Verify(const Caller& caller, const QString& phone) {
-    QString code;
-    {
-        const std::scoped_lock lock(_codesMutex);
-        code = _lastCodes[phone];
-    }
+QString Neighbourhood::SentCode(const QString& phone) {
+    const std::scoped_lock lock(_codesMutex);
+    return _lastCodes[phone];
+}
+
+QString Neighbourhood::Verify(const Caller& caller, const QString& phone, const QString& code) {
     const QString key = codec::PhoneKey(phone, settings().phoneSalt);
     return Result(caller, "finishVerification", {{"phone", phone}, {"sha256", key}, {"code", code}});
 }
@@ -156,15 +169,21 @@ QString Neighbourhood::Redeem(const Caller& caller, const QString& text) {
 }
 
 QString Neighbourhood::Order(const Caller& caller, const QString& code, int paymentMethod) {
+    return Order(caller, code, small::Nuri, Json::array({{{"code", "line1"}, {"food", {{"code", small::Pide}}}}}), 245,
+                 paymentMethod);
+}
+
+QString Neighbourhood::Order(const Caller& caller, const QString& code, const QString& restaurantCode,
+                             const Json& lines, double price, int paymentMethod) {
     const Json order = {{"code", code},
                         {"address", {{"code", "home"}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}}},
-                        {"restaurant", {{"code", small::Nuri}}},
-                        {"orderItems", Json::array({{{"code", "line1"}, {"food", {{"code", small::Pide}}}}})},
+                        {"restaurant", {{"code", restaurantCode}}},
+                        {"orderItems", lines},
                         {"paymentMethod", paymentMethod}};
     return Result(caller, "order",
                   {{"order", codec::JsonText(order)},
                    {"orderMini", "{}"},
-                   {"price", 245.0},
+                   {"price", price},
                    {"orderCount", 1},
                    {"cityCode", small::Istanbul}});
 }
@@ -196,7 +215,7 @@ VictimData Neighbourhood::Victim() {
     own << home << local_backend::OrderPath(small::Nuri, VictimOrder)
         << "phones/" + codec::PhoneKey(VictimPhone, settings().phoneSalt);
     QStringList shared = backend().DocumentPaths(local_backend::RestaurantPath(small::Istanbul, small::Nuri));
-    shared << "partners/" + small::Nuri + "/secret/scores";
+    shared << ScoresPath();
 
     VictimData data{.account = backend().AccountId(VictimEmail)};
     for (const QString& path : own)

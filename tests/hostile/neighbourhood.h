@@ -45,7 +45,10 @@ public:
     int port() const;
     local_backend::Backend& backend() { return _server->backend(); }
     const local_backend::Settings& settings() const { return _settings; }
+    double now() const { return _millis.load(); }
     void Advance(double millis) { _millis += millis; }
+    /// Advances the clock, and renews the sessions of the victim and the neighbours, which it may outlive.
+    void Later(double millis);
 
     Answer Post(const QString& target, const QByteArray& body, const Caller& caller = {});
     Answer Post(const QString& target, const Json& body, const Caller& caller = {});
@@ -63,6 +66,10 @@ public:
     Answer Commit(const Caller& caller, const std::vector<Json>& writes);
     /// A write that replaces the document, or merges when there is a mask.
     Json Update(const QString& path, const Json& fields, const std::optional<QStringList>& mask = {}) const;
+    /// Where everyone's scores for Fırıncı Nuri Usta are.
+    static QString ScoresPath();
+    /// A write of the user's own scores in it.
+    Json Rating(const QString& userId, int tasteScore, int portionScore) const;
 
     /// The opened reply of a callable function; a "result" of the HTTP status when the call failed.
     Json Call(const Caller& caller, const QString& function, const Json& arguments);
@@ -70,8 +77,14 @@ public:
     Json Envelope(const Json& arguments) const;
     QString FunctionTarget(const QString& function) const;
     QString Redeem(const Caller& caller, const QString& invitationText);
+    /// The code last sent to `phone` by text message.
+    QString SentCode(const QString& phone);
+    QString Verify(const Caller& caller, const QString& phone, const QString& code);
     /// A pide from Fırıncı Nuri Usta, for 245 ₺.
     QString Order(const Caller& caller, const QString& code, int paymentMethod = 0);
+    /// `lines` from the Istanbul branch of `restaurantCode`, delivered home, at `price` as the caller saw it.
+    QString Order(const Caller& caller, const QString& code, const QString& restaurantCode, const Json& lines,
+                  double price, int paymentMethod = 0);
 
     Answer Upload(const Caller& caller, const QString& path, const QByteArray& bytes);
     /// The file's metadata, or with a token its bytes. `path` is percent-encoded here.
@@ -84,8 +97,6 @@ public:
     Caller neighbour;
 
 private:
-    QString _Verify(const Caller& caller, const QString& phone);
-
     std::atomic<double> _millis;
     std::map<QString, QString> _lastCodes;
     std::mutex _codesMutex;
