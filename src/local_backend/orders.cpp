@@ -15,10 +15,20 @@ using codec::MemberText;
 
 constexpr int PaymentMethods = 3;
 
-Json AddressFrom(const Json& sent) {
-    Json address = {{"code", CodeIn(sent, "code")}};
+/// One of the caller's own addresses, full, in the order's city, and in a neighbourhood that the restaurant serves:
+/// the app offers no other. The order keeps it as we have it stored.
+Json AddressFrom(const Call& call, const Json& sent, const Ticket& ticket) {
+    const Json user = call.Read(UserPath(call.caller.id));
+    const Json& own = Entry(user, "addresses", CodeIn(sent, "code"));
+    const QString neighbourhood = MemberText(own, "neighbourhoodCode");
+    const bool isFull = MemberOr(own, "isActive", true) && !MemberText(own, "districtCode").isEmpty() &&
+                        !MemberText(own, "name").isEmpty() && !MemberText(own, "details").isEmpty();
+    RefuseUnless(isFull && MemberText(own, "cityCode") == ticket.cityCode && IsSegment(neighbourhood) &&
+                     call.Read("neighbourhoods/" + neighbourhood).contains(ticket.restaurantCode.toStdString()),
+                 "WRONG_ADDRESS");
+    Json address = {{"code", MemberText(own, "code")}};
     for (const char* key : {"name", "cityName", "districtName", "neighbourhoodName", "details"})
-        address[key] = MemberText(sent, key);
+        address[key] = MemberText(own, key);
     return address;
 }
 
@@ -34,7 +44,7 @@ Json OrderFrom(const Call& call, const Json& sent, const Ticket& ticket, const J
     Json order = {{"code", ticket.orderCode},
                   {"number", qint64{MemberOr(call.Read(UserPath(call.caller.id)), "orderCount", 0)} + 1},
                   {"userCode", call.caller.id},
-                  {"address", AddressFrom(Member(sent, "address"))},
+                  {"address", AddressFrom(call, Member(sent, "address"), ticket)},
                   {"restaurant",
                    {{"code", ticket.restaurantCode},
                     {"name", MemberText(restaurant, "name")},

@@ -100,7 +100,15 @@ struct ServedBackend : testing::Test {
     /// Takes a newcomer all the way to an order of a pide, and gives their id.
     QString RegisterAndOrder() {
         const QString user = Register(Email).value().id;
-        EXPECT_FALSE(Commit({Write::Set({"users", user}, {{"activeAddressCode", "home"}})}).isFaulted());
+        const Json home = {{"code", "home"},
+                           {"name", "Ev"},
+                           {"cityCode", small::Istanbul},
+                           {"districtCode", small::Kadikoy},
+                           {"neighbourhoodCode", small::Caferaga},
+                           {"details", "Lale Sok. No 4"}};
+        EXPECT_FALSE(
+            Commit({Write::Set({"users", user}, {{"activeAddressCode", "home"}, {"addresses", Json::array({home})}})})
+                .isFaulted());
 
         const QString salt = client->settings().phoneSalt;
         EXPECT_EQ(Call("startVerification", {{"phone", Phone}}), "SUCCESS");

@@ -26,13 +26,6 @@ Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMill
     backend().HoldKitchen();
 
     victim = Customer(VictimEmail, VictimPhone);
-    EXPECT_FALSE(
-        Commit(victim, {Update(local_backend::UserPath(victim.id),
-                               {{"activeAddressCode", "home"},
-                                {"addresses",
-                                 Json::array({{{"code", "home"}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}}})}})})
-            .error()
-            .size());
     EXPECT_EQ(Order(victim, VictimOrder), "SUCCESS");
     backend().PutDocument(local_backend::StarsPath(victim.id, small::Istanbul), {{small::Nuri.toStdString(), 500}});
     EXPECT_EQ(Result(victim, "comment",
@@ -101,6 +94,16 @@ Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
     EXPECT_EQ(Result(caller, "startVerification", {{"phone", phone}}), "SUCCESS");
     EXPECT_EQ(Verify(caller, phone, SentCode(phone)), "SUCCESS");
     EXPECT_EQ(Redeem(caller, backend().IssueInvitation()), "SUCCESS");
+    const Json home = {{"code", "home"},
+                       {"name", "Ev"},
+                       {"cityCode", small::Istanbul},
+                       {"districtCode", small::Kadikoy},
+                       {"neighbourhoodCode", small::Caferaga},
+                       {"details", "Moda Caddesi 12"}};
+    EXPECT_FALSE(Commit(caller, {Update(local_backend::UserPath(caller.id),
+                                        {{"activeAddressCode", "home"}, {"addresses", Json::array({home})}})})
+                     .error()
+                     .size());
     return caller;
 }
 

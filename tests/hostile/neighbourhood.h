@@ -57,7 +57,7 @@ public:
     Answer SignIn(const QString& email, const QString& password);
     /// Anonymous without an e-mail address.
     Caller SignUp(const QString& email = {}, const QString& password = "a password");
-    /// Registered, verified with `phone` and invited.
+    /// Registered, verified with `phone` and invited, at an address "home" that every restaurant serves.
     Caller Customer(const QString& email, const QString& phone);
 
     /// A document's full name on the wire.

@@ -28,8 +28,15 @@ constexpr auto Restaurant = R"({
     { "code": "hot", "name": "Acı", "price": 0.7 }, { "code": "mild", "name": "Tatlı", "price": 1.1 } ] } ]
 })";
 
+/// Every customer's, in a neighbourhood that the restaurant serves.
+constexpr auto Home = R"({
+  "code": "home1", "name": "Ev", "cityCode": "izmir", "cityName": "İzmir", "districtCode": "konak",
+  "districtName": "Konak", "neighbourhoodCode": "alsancak", "neighbourhoodName": "Alsancak",
+  "details": "Kıbrıs Şehitleri Cd. No 3", "isActive": true
+})";
+
 constexpr auto Order = R"({
-  "address": { "code": "home1", "name": "Ev", "details": "No 3" }, "notes": "Zili çalmayın",
+  "address": { "code": "home1", "name": "Saray", "details": "Başka yer" }, "notes": "Zili çalmayın",
   "userCode": "somebody", "reward": 9999, "orderStatus": 4,
   "orderItems": [
     { "code": "line1", "food": { "code": "pide", "name": "Bedava", "price": 0.0 },
@@ -49,7 +56,10 @@ void BackendFixture::Start(const QString& folder) {
                                            .isSynced = false,
                                            .passwordRounds = 1});
     backend->LayInOnce([](double) {
-        return local_backend::Catalogue{{{PartnerPath, Json::parse(Restaurant)}, {"caches/appdata", {{"lock", false}}}},
+        return local_backend::Catalogue{{{PartnerPath, Json::parse(Restaurant)},
+                                         {"neighbourhoods/alsancak", {{Partner.toStdString(), {{"name", "Pideci"}}}}},
+                                         {"neighbourhoods/bornova", {{"Other", {{"name", "Köfteci"}}}}},
+                                         {"caches/appdata", {{"lock", false}}}},
                                         {{"Images/Çay bardağı.png", "picture"}}};
     });
 }
@@ -86,6 +96,10 @@ BackendFixture::User BackendFixture::Customer(const QString& email, const QStrin
     EXPECT_EQ(Result(user, "startVerification", {{"phone", phone}}), "SUCCESS");
     EXPECT_EQ(Verify(user, phone, lastSms), "SUCCESS");
     EXPECT_EQ(Redeem(user, backend->IssueInvitation()), "SUCCESS");
+    const Json addresses = Json::array({HomeAddress()});
+    const Json fields = {{"activeAddressCode", "home1"}, {"addresses", addresses}};
+    EXPECT_EQ(Commit(user, {Update("users/" + user.id, fields, QStringList{"activeAddressCode", "addresses"})}).status,
+              200);
     return user;
 }
 
@@ -139,6 +153,10 @@ QString BackendFixture::Redeem(const User& user, const QString& text) {
     return Result(
         user, "QR",
         {{"batchCode", text.left(3)}, {"partnerCode", text.mid(3, 28)}, {"invitationCode", text.mid(31, 17)}});
+}
+
+Json BackendFixture::HomeAddress() {
+    return Json::parse(Home);
 }
 
 Json BackendFixture::OrderOf(const QString& code, int paymentMethod) {

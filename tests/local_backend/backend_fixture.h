@@ -35,7 +35,9 @@ protected:
     Reply Renew(const QString& refreshToken);
     /// Anonymous without an e-mail address.
     User SignUp(const QString& email = {});
-    /// Registered, verified and invited.
+    /// In a neighbourhood that the restaurant serves.
+    static Json HomeAddress();
+    /// Registered, verified and invited, at `HomeAddress`.
     User Customer(const QString& email, const QString& phone);
 
     QString Name(const QString& path) const;

@@ -40,6 +40,7 @@ TEST_F(DocumentsTest, NobodyCanGiveThemselvesAnything) {
     Place(other, OrderOf("THEIRS"));
     const QString own = "users/" + user.id;
     const QString partner = "partners/" + Partner;
+    const Json placed = Stored(own);
     const Json score = {{"tasteScore", 2.0}, {"portionScore", 2.0}};
     backend->PutDocument(partner + "/secret/scores", {{other.id, score}});
     const auto merge = [&](const QString& path, const Json& fields) {
@@ -65,7 +66,8 @@ TEST_F(DocumentsTest, NobodyCanGiveThemselvesAnything) {
                               {{"delete", Name(own + "/other/blocked")}}};
     for (const Json& write : forbidden)
         EXPECT_EQ(Commit(user, {merge(own, {{"ratingCount", 1}}), write}).status, 403) << write;
-    EXPECT_EQ(Stored(own), Json({{"orderCount", 1}})) << "a refused batch left its first write behind";
+    EXPECT_EQ(placed["orderCount"], 1);
+    EXPECT_EQ(Stored(own), placed) << "a refused batch left its first write behind";
 }
 
 TEST_F(DocumentsTest, NumbersThatTheAppCannotWriteAreRefusedAndAStoredOneHarmsNoNeighbour) {
@@ -84,6 +86,7 @@ TEST_F(DocumentsTest, NumbersThatTheAppCannotWriteAreRefusedAndAStoredOneHarmsNo
     const Json poisoned = std::nan("");
     backend->PutDocument(scores, {{"neighbour", {{"tasteScore", poisoned}, {"portionScore", 8.0}}}});
     const Json before = Stored(scores);
+    const Json ownBefore = Stored(own);
     const struct {
         Json write;
         int status;
@@ -93,7 +96,7 @@ TEST_F(DocumentsTest, NumbersThatTheAppCannotWriteAreRefusedAndAStoredOneHarmsNo
     for (const auto& attack : attacks) {
         EXPECT_EQ(Commit(user, {attack.write}).status, attack.status) << attack.write;
         EXPECT_EQ(Stored(scores).dump(), before.dump());
-        EXPECT_EQ(Stored(own), nullptr);
+        EXPECT_EQ(Stored(own), ownBefore);
     }
     EXPECT_EQ(Commit(user, {rating(2.0, 10.0)}).status, 200) << "the neighbour's NaN held up the rating";
     EXPECT_EQ(Stored(scores)[qPrintable(user.id)], Json({{"tasteScore", 2.0}, {"portionScore", 10.0}}));
@@ -102,7 +105,8 @@ TEST_F(DocumentsTest, NumbersThatTheAppCannotWriteAreRefusedAndAStoredOneHarmsNo
 TEST_F(DocumentsTest, MergesChangeOnlyTheirLeaves) {
     const User user = Customer("ayse@ornek.com", "5321234567");
     const QString own = "users/" + user.id;
-    const Json fresh = {{"addresses", Json::array()}, {"orderCount", 0}, {"rewardsSpent", 0}, {"tasteScore", 0.0}};
+    const Json addresses = Json::array({HomeAddress()});
+    const Json fresh = {{"addresses", addresses}, {"orderCount", 0}, {"rewardsSpent", 0}, {"tasteScore", 0.0}};
     EXPECT_EQ(Commit(user, {Update(own, fresh), Update(own + "/rewards/izmir", Json::object(), QStringList())}).status,
               200);
     EXPECT_EQ(Stored(own + "/rewards/izmir"), Json::object());
@@ -123,7 +127,7 @@ TEST_F(DocumentsTest, MergesChangeOnlyTheirLeaves) {
     EXPECT_EQ(Stored(own + "/orders/home1"), summaries);
     EXPECT_EQ(Stored(own + "/rewards/izmir"), stars);
     EXPECT_EQ(Stored(own),
-              Json({{"addresses", Json::array()}, {"orderCount", 1}, {"rewardsSpent", 0}, {"ratingCount", 1}}));
+              Json({{"addresses", addresses}, {"orderCount", 1}, {"rewardsSpent", 0}, {"ratingCount", 1}}));
 }
 
 TEST_F(DocumentsTest, TimesComeFromTheClockAndEveryChangeHasItsOwn) {

@@ -37,6 +37,12 @@ TEST_F(OrdersTest, AnOrderIsTakenFromTheMenuAndNotOnTrust) {
     EXPECT_EQ(order["orderItems"][0]["customs"][1]["title"], "Soslar");
     EXPECT_EQ(order["orderItems"][1]["combo"], nullptr);
     EXPECT_EQ(order["userCode"], Json(user.id));
+    EXPECT_EQ(order["address"], Json({{"code", "home1"},
+                                      {"name", "Ev"},
+                                      {"cityName", "İzmir"},
+                                      {"districtName", "Konak"},
+                                      {"neighbourhoodName", "Alsancak"},
+                                      {"details", "Kıbrıs Şehitleri Cd. No 3"}}));
     EXPECT_EQ(order["notes"], "Zili çalmayın");
     EXPECT_EQ(order["reward"], 3 * 7);
     EXPECT_EQ(order["time"], 1'800'000);
@@ -96,6 +102,28 @@ TEST_F(OrdersTest, AnOrderThatTheAppWouldNotSendIsRefused) {
         return Json{{list, entries}};
     };
     const auto week = [](const Json& day) { return Json::array({day, day, day, day, day, day, day}); };
+    const auto address = [](const char* code, const Json& fields) {
+        Json home = HomeAddress();
+        home.update(fields);
+        home["code"] = code;
+        return home;
+    };
+    Json own = Stored(Own());
+    for (const auto& [code, fields] :
+         std::vector<std::pair<const char*, Json>>{{"unnamed", {{"name", ""}}},
+                                                   {"no door", {{"details", ""}}},
+                                                   {"put away", {{"isActive", false}}},
+                                                   {"no district", {{"districtCode", ""}}},
+                                                   {"unserved", {{"neighbourhoodCode", "bornova"}}},
+                                                   {"unknown", {{"neighbourhoodCode", "nowhere"}}},
+                                                   {"climbing", {{"neighbourhoodCode", "bornova/../alsancak"}}},
+                                                   {"in Ankara", {{"cityCode", "ankara"}}}})
+        own["addresses"].push_back(address(code, fields));
+    backend->PutDocument(Own(), own);
+    const User stranger = Customer("ali@ornek.com", "5329876543");
+    Json strangers = Stored("users/" + stranger.id);
+    strangers["addresses"][0]["code"] = "theirs";
+    backend->PutDocument("users/" + stranger.id, strangers);
     const struct {
         const char* attack;
         Json restaurant; ///< laid over the restaurant
@@ -115,6 +143,15 @@ TEST_F(OrdersTest, AnOrderThatTheAppWouldNotSendIsRefused) {
         {"a fixed ingredient removed", changed("ingredients", {{"isRemovable", false}}), nullptr, nullptr,
          "NOT_ON_MENU"},
         {"a food that the menu hides", changed("menuItems", {{"isHidden", true}}), nullptr, nullptr, "NOT_ON_MENU"},
+        {"to another user's address", Json::object(), "/address/code", "theirs", "WRONG_ADDRESS"},
+        {"to an address without a name", Json::object(), "/address/code", "unnamed", "WRONG_ADDRESS"},
+        {"to an address without a door", Json::object(), "/address/code", "no door", "WRONG_ADDRESS"},
+        {"to an address put away", Json::object(), "/address/code", "put away", "WRONG_ADDRESS"},
+        {"to an address without a district", Json::object(), "/address/code", "no district", "WRONG_ADDRESS"},
+        {"to a neighbourhood not served", Json::object(), "/address/code", "unserved", "WRONG_ADDRESS"},
+        {"to a neighbourhood that is not there", Json::object(), "/address/code", "unknown", "WRONG_ADDRESS"},
+        {"to a neighbourhood that climbs the path", Json::object(), "/address/code", "climbing", "WRONG_ADDRESS"},
+        {"to an address in another city", Json::object(), "/address/code", "in Ankara", "WRONG_ADDRESS"},
     };
     const QStringList paths = backend->DocumentPaths("users");
     std::map<QString, Json> before;
