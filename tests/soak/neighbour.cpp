@@ -1,5 +1,6 @@
 #include "soak/neighbour.h"
 
+#include "app_support/customer.h"
 #include "codec/fields.h"
 #include "codec/hashes.h"
 #include "codec/invitation.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr auto Email = "komsu@example.org";
 constexpr auto Password = "komsu123";
 constexpr auto OwnNumber = "5590000001";
+constexpr auto OwnAddress = "komsu1";
 /// Nobody's, and flooded with codes.
 constexpr auto FloodedNumber = "5590000002";
 constexpr int VisitsAsAnonymous = 6;
@@ -159,6 +161,14 @@ void Neighbour::_Register() {
                                           {"invitationCode", invitation.invitationCode}});
     if (!isVerified || redeemed != "SUCCESS")
         _phone.Fail("A newcomer cannot verify a number or redeem an invitation: " + redeemed);
+    // Across the road from the user, so that only the rule under attack refuses an order.
+    Address home = HomeAddress();
+    home.code = OwnAddress;
+    const Json addresses = Json::array({codec::ToJson(home)});
+    const wire::Request moving =
+        wire::Merge(_settings, _token, UserPath(_id), {{"activeAddressCode", OwnAddress}, {"addresses", addresses}});
+    if (_Send(moving).status != 200)
+        _phone.Fail("A newcomer cannot keep an address.");
     _isRegistered = true;
 }
 
@@ -262,6 +272,7 @@ bool Neighbour::_OrderWhatIsRefused() {
         const char* what;
         Json lines;
         int paymentMethod = 0;
+        QString address = OwnAddress;
     };
     const Case chosen = _dice.Pick<Case>({
         {"below the restaurant's least", Json::array({Line(small::Ayran, {})})},
@@ -271,6 +282,7 @@ bool Neighbour::_OrderWhatIsRefused() {
         {"with an extra twice", Json::array({Line(small::AdanaDurum, {mild}, {small::Kasar, small::Kasar})})},
         {"without a fixed ingredient", Json::array({Line(small::AdanaDurum, {mild}, {}, {small::Lavas})})},
         {"paid in stars it does not have", Json::array({adana}), PaidInStars},
+        {"to the user's address", Json::array({adana}), 0, HomeAddress().code},
     });
     const Json restaurant =
         _phone.backend->Document(local_backend::RestaurantPath(small::Istanbul, small::Kozbasi)).value();
@@ -279,7 +291,7 @@ bool Neighbour::_OrderWhatIsRefused() {
         lines[i]["code"] = QString("komsu%1").arg(i);
     const Json order = {{"code", QString("komsu%1").arg(_dice.Below(1 << 30))},
                         {"restaurant", {{"code", small::Kozbasi}}},
-                        {"address", {{"code", "komsu1"}, {"name", "Ev"}}},
+                        {"address", {{"code", chosen.address}}},
                         {"orderItems", lines},
                         {"paymentMethod", chosen.paymentMethod},
                         {"notes", ""}};
