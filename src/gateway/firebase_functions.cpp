@@ -173,14 +173,12 @@ Routine FirebaseController::_Delete(QString resultCode) {
     const QString call = GenerateResult();
     co_await _Call(call, "delete",
                    {{"sha256", phone.isEmpty() ? "SKIP" : codec::PhoneKey(phone, settings().phoneSalt)}});
+    if (GetResultState(call))
+        co_return SetResult(resultCode, true);
     // Perhaps only the reply was lost, and the account is gone.
     const QString check = GenerateResult();
-    if (!GetResultState(call))
-        co_await IsAccountGone(check);
-    if (GetResultState(call) || GetResultState(check))
-        SetResult(resultCode, true);
-    else
-        SetResult(resultCode, false, GetResultData(call));
+    co_await IsAccountGone(check);
+    GetResultState(check) ? SetResult(resultCode, true) : SetResult(resultCode, false, GetResultData(call));
 }
 
 Routine FirebaseController::IsAccountGone(QString resultCode) {
