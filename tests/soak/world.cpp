@@ -106,7 +106,7 @@ void World::Stir() {
     }
     if (current && _dice.Chance(0.5))
         return _isKitchenHeld ? void() : _MoveOrder();
-    if (_dice.Chance(0.5))
+    if (_dice.Chance(0.35))
         return _AmendRestaurant();
     if (Firebase().isFullComplete()) {
         _Note("stars: change");
