@@ -80,6 +80,20 @@ void Accounts::Delete(Completion<> done) {
     _connection.Send({.url = AddressOf(_connection.settings, "delete")}, Authorisation::InBody, read, std::move(done));
 }
 
+void Accounts::Lookup(Completion<Account> done) {
+    if (!_connection.credentials)
+        return _connection.Refuse({"Nobody is signed in."}, std::move(done));
+    const auto read = [](const codec::Json& reply) -> Result<Account> {
+        const codec::Json& users = codec::Member(reply, "users");
+        const codec::Json user = users.is_array() && !users.empty() ? users.front() : codec::Json();
+        const QString id = codec::MemberText(user, "localId");
+        if (id.isEmpty())
+            return UnreadableReply();
+        return Account{id, codec::MemberText(user, "email")};
+    };
+    _connection.Send({.url = AddressOf(_connection.settings, "lookup")}, Authorisation::InBody, read, std::move(done));
+}
+
 void Accounts::SignOut() {
     _connection.credentials = nullptr;
 }

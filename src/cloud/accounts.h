@@ -22,6 +22,8 @@ public:
     static constexpr const char* NoSuchAccount =
         "There is no user record corresponding to this identifier. The user may have been deleted.";
     static constexpr const char* WrongPassword = "The password is invalid or the user does not have a password.";
+    /// The fault message of a request whose token is sound but whose account has been deleted.
+    static constexpr const char* Gone = "USER_NOT_FOUND";
 
     explicit Accounts(Connection& connection) : _connection(connection) {}
 
@@ -32,6 +34,8 @@ public:
     void Create(const QString& email, const QString& password, Completion<Account> done);
     /// Deletes the signed-in account and, when that has succeeded, signs it out.
     void Delete(Completion<> done = {});
+    /// Asks after the signed-in account, which fails with `Gone` once it has been deleted.
+    void Lookup(Completion<Account> done);
     void SignOut();
     /// The sign-ins and creations under way still complete, but no longer replace the signed-in account.
     void AbandonSignIn();

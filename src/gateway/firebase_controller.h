@@ -126,8 +126,11 @@ public:
     Routine Comment(QString resultCode, QString cityCode, QString restaurantCode, QString foodCode, QString title,
                     QString description);
     Routine Complain(QString resultCode, QString orderCode, QString partnerCode, QString complaint);
-    /// Deletes the account at the backend, and changes nothing here.
+    /// Deletes the account at the backend, and changes nothing here. Succeeds too when the reply is lost but the
+    /// account is found to be gone.
     Routine Delete(QString resultCode);
+    /// Succeeds only when the backend answers that the signed-in account has been deleted.
+    Routine IsAccountGone(QString resultCode);
 
     // Each listener replaces the one of its kind before it.
     void ListenRewards(const QString& cityCode);
@@ -177,6 +180,7 @@ private:
     Routine _Register(QString resultCode, QString email, QString password);
     Routine _RegisterInit(QString resultCode, QString email, QString password);
     Routine _RegisterFinal(QString resultCode);
+    Routine _Delete(QString resultCode);
     Routine _DeleteAnonymous();
     Routine _FallBack(std::optional<Account> account, std::optional<User> user);
     Routine _GoOnAnonymously();

@@ -3,6 +3,7 @@
 #include "gateway/firebase_controller.h"
 #include "gateway/operation.h"
 #include "model/codes.h"
+#include "orvane/input_lock.h"
 #include "orvane/utilities/logger.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 using codec::AESController;
 using codec::Json;
 using engine::Routine;
+using Kestrelworks::Orvane::InputLock;
 
 namespace {
 
@@ -162,7 +164,28 @@ Routine FirebaseController::Complain(QString resultCode, QString orderCode, QStr
 }
 
 Routine FirebaseController::Delete(QString resultCode) {
+    return _SeeThrough(_Delete(resultCode));
+}
+
+Routine FirebaseController::_Delete(QString resultCode) {
+    const InputLock lock;
     const QString phone = PhoneOf(state());
-    return _Call(resultCode, "delete",
-                 {{"sha256", phone.isEmpty() ? "SKIP" : codec::PhoneKey(phone, settings().phoneSalt)}});
+    const QString call = GenerateResult();
+    co_await _Call(call, "delete",
+                   {{"sha256", phone.isEmpty() ? "SKIP" : codec::PhoneKey(phone, settings().phoneSalt)}});
+    if (GetResultState(call))
+        co_return SetResult(resultCode, true);
+    // Perhaps only the reply was lost, and the account is gone.
+    const QString check = GenerateResult();
+    co_await IsAccountGone(check);
+    GetResultState(check) ? SetResult(resultCode, true) : SetResult(resultCode, false, GetResultData(call));
+}
+
+Routine FirebaseController::IsAccountGone(QString resultCode) {
+    return _Operate(resultCode, {}, [this](const Operation& operation) {
+        const auto answered = [operation](const cloud::Result<cloud::Account>& account) {
+            operation.End(account.isFaulted() && account.fault().message == cloud::Accounts::Gone);
+        };
+        _client.accounts().Lookup(operation.Finally<cloud::Account>(answered));
+    });
 }

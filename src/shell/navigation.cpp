@@ -326,3 +326,12 @@ Routine ViewControllerExtension::Uncreate(Deletion value) {
         object().Destroy();
     }
 }
+
+Routine ViewControllerExtension::CheckDeleted() {
+    BackendCall check;
+    co_await check.RunQuietly(&FirebaseController::IsAccountGone);
+    if (check.failed())
+        co_return;
+    ShowToast(AppStrings::Get("DELETE_COMPLETE"));
+    co_await Uncreate(Deletion::Done);
+}

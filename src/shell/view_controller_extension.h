@@ -105,6 +105,8 @@ public:
     void Intercept() const;
     /// With `Done` it ends the root view, and the app stays on the locked screen.
     Routine Uncreate(Deletion value);
+    /// After a request has failed: should the account turn out to have been deleted, ends as a deletion does.
+    Routine CheckDeleted();
 
     // Ordering.
     /// Opens the menu, unless the restaurant cannot take an order now.

@@ -189,6 +189,15 @@ TEST_F(ServedBackend, AccountsDataAndOrdersUnderWaySurviveARestart) {
     EXPECT_EQ(Get(OrderPath).value().data.value("orderStatus", -1), 4);
 }
 
+TEST_F(ServedBackend, ALookupFindsTheAccountUntilItIsDeleted) {
+    const QString user = Register(Email).value().id;
+    const auto lookup = [&] { return Await<Account>([&](auto done) { client->accounts().Lookup(done); }); };
+    EXPECT_EQ(lookup().value().id, user);
+    EXPECT_EQ(lookup().value().email, Email);
+    EXPECT_EQ(Call("delete", {{"sha256", "SKIP"}}), "SUCCESS");
+    EXPECT_EQ(lookup().fault().message, Accounts::Gone);
+}
+
 TEST_F(ServedBackend, KeepsServerTimestampsAndFiles) {
     const QString user = Register(Email).value().id;
     const DocumentPath stamp{"users", user, "timestamps", "timestamp_1"};

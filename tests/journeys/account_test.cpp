@@ -109,6 +109,23 @@ TEST(Account, DeletionEndsOnTheLockedScreenAndTheNextStartIsANewcomers) {
     phone.Locate("ŞEHRİNİ SEÇ");
 }
 
+TEST(Account, ADeletionWhoseReplyIsLostEndsAsADeletionDoes) {
+    for (const Mishap& lost : {Mishap::FailReply(0), Mishap::DropReply()}) {
+        AppPhone phone;
+        phone.SignIn();
+        OpenAccount(phone);
+        phone.backend.Inject("call delete", lost, 1);
+        AskToDelete(phone);
+        phone.Tap("Evet");
+        phone.WaitFor(AppStrings::Get("DELETE_COMPLETE"), 90);
+        phone.Locate("Locker");
+        EXPECT_EQ(phone.backend->AccountIds(), QStringList());
+        EXPECT_EQ(SavedLogin::Load(phone.device()).savedPassword, "");
+        phone.Restart();
+        phone.Locate("ŞEHRİNİ SEÇ");
+    }
+}
+
 TEST(Account, TheDeletionQuestionStandsApartFromTheInkCardUnderIt) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});

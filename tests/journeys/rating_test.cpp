@@ -1,4 +1,5 @@
 #include "app_support/order_steps.h"
+#include "model/saved_login.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +95,24 @@ TEST_F(Rating, TheFormOpensAtStartUpAndStaysUntilARatingGoesThrough) {
     phone.Restart();
     phone.Wait(2);
     EXPECT_FALSE(phone.Sees(Form));
+}
+
+TEST_F(Rating, AnAccountWhoseDeletionOnlySeemedToFailEndsTheForm) {
+    const QString order = Deliver();
+    phone.Tap("Hesap");
+    phone.ScrollTo("Hesabımı sil");
+    phone.Tap("Hesabımı sil");
+    phone.backend.Inject("call delete", Mishap::FailReply(0), 1);
+    phone.backend.Inject("accounts lookup", Mishap::Fail(0), 1);
+    phone.Tap("Evet");
+    phone.Tap(AppStrings::Get("OOPS_ERROR"));
+    EXPECT_EQ(phone.backend->AccountIds(), QStringList());
+
+    phone.Tap("Siparişler");
+    phone.Tap(order);
+    phone.Tap(AppStrings::Get("BUTTON_REPEAT"));
+    Rate(phone, 6, 4);
+    phone.WaitForText("DELETE_COMPLETE");
+    phone.Locate("Locker");
+    EXPECT_EQ(SavedLogin::Load(phone.device()).savedPassword, "");
 }

@@ -45,16 +45,19 @@ bool Hands::Reveal(const QString& label) {
         const Glance glance(_phone.scene());
         if (!glance.PlacesOf(label).empty())
             return true;
-        if (!glance.Holds(label))
+        const std::optional<QRectF> box = glance.BoxOf(label);
+        if (!box)
             return false;
+        // The canvas counts upwards: a finger that moves up brings up what lies below.
+        const float step = box->center().y() > middle.y ? 25 : -25;
         _Note("scroll towards " + label);
         _input().Press(middle);
         for (int frame = 1; frame <= 8; ++frame) {
             _phone.Step();
-            _input().Move(middle + Vector2{0, 25.0f * float(frame)});
+            _input().Move(middle + Vector2{0, step * float(frame)});
         }
         _phone.Wait(0.3);
-        _input().Release(middle + Vector2{0, 200});
+        _input().Release(middle + Vector2{0, step * 8});
         _phone.Wait(0.3);
     }
     return !Glance(_phone.scene()).PlacesOf(label).empty();

@@ -74,20 +74,28 @@ void Monkey::_Pursue(const Screen& screen) {
 /// What leads to something not yet done weighs more.
 std::vector<Wish> Monkey::_Eager(std::vector<Wish> wishes) const {
     static const QHash<QString, QStringList> Leads{
+        {"Közbaşı…", {"combo", "groups"}},
+        {"Sepetim", {"combo", "groups", "stars"}},
+        {"Siparişi tamamla", {"combo", "groups", "stars"}},
+        {"Siparişi gönder", {"combo", "groups", "stars"}},
         {"Yıldız", {"stars"}},
-        {"Hesap", {"deleted"}},
+        {"Hesap", {"deleted", "scanned"}},
         {"Hesabımı sil", {"deleted"}},
+        {"QR kodu okut", {"scanned"}},
+        {"Kamerayı aç", {"scanned"}},
+        {"Adana…", {"combo", "groups", "commented"}},
         {"Comments", {"commented"}},
         {"Yorum yaz", {"commented"}},
-        {"Siparişler", {"complained", "completed"}},
+        {"Siparişler", {"complained", "completed", "rated"}},
+        {"Order", {"complained", "rated"}},
         {"Şikâyet et", {"complained"}},
         {"Current", {"completed", "cancelled"}},
         {"Action", {"completed", "cancelled"}},
-        {FillForm, {"combo", "groups"}},
+        {"Evet", {"completed", "cancelled", "deleted"}},
     };
     for (Wish& wish : wishes)
         if (std::ranges::any_of(Leads.value(wish.label), [this](const QString& deed) { return !_HasDone(deed); }))
-            wish.weight *= 4;
+            wish.weight *= 6;
     return wishes;
 }
 
@@ -132,15 +140,17 @@ void Monkey::_FillForm(const QString& screen) {
 /// Often as much as the menu allows, for such lines are the ones that reach the limits of the backend's rules.
 void Monkey::_ChooseOptions() {
     QStringList wanted;
-    if (_dice.Chance(0.9))
+    if (_dice.Chance(_HasDone("combo") ? 0.9 : 1))
         wanted << _dice.Pick({"Patates + ayran", "Patates + şalgam"});
-    if (_dice.Chance(0.7))
+    if (_dice.Chance(_HasDone("groups") ? 0.7 : 0.95))
         wanted << _dice.Pick({"Bir buçuk", "Duble"}) << "Ezme" << "Haydari";
     if (_dice.Chance(0.3))
         wanted << _dice.Pick({"Acılı", "Kaşar", "Közde biber"});
-    for (const QString& label : wanted)
-        if (_hands.Reveal(label))
-            _hands.Tap(label);
+    // Each tick is looked at before the next.
+    for (const QString& label : wanted) {
+        if (_hands.Reveal(label) && _hands.Tap(label))
+            _phone.Wait(0.2);
+    }
     if (!_hands.Tap("Sepete ekle"))
         _hands.Tap("Güncelle");
 }

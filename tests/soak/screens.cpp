@@ -17,9 +17,12 @@ bool Bears(const Sighting& sighting, const QString& label) {
     return !sighting.visible.isEmpty() && (name == label || sighting.text == label || isBeginning);
 }
 
-Screen Tab(QString name, QString mark, std::vector<Wish> wishes) {
-    wishes.insert(wishes.end(),
-                  {{6, "Restoranlar"}, {7, "Siparişler"}, {2, "Yıldızlar"}, {3, "Hesap"}, {3, "AddressButton"}});
+/// The tab's own button is no wish: it leads nowhere.
+Screen Tab(QString name, QString mark, std::vector<Wish> wishes, const QString& own = {}) {
+    for (const Wish& tab :
+         {Wish{6, "Restoranlar"}, {7, "Siparişler"}, {2, "Yıldızlar"}, {3, "Hesap"}, {3, "AddressButton"}})
+        if (tab.label != own)
+            wishes.push_back(tab);
     return {std::move(name), {std::move(mark)}, std::move(wishes), {}, true};
 }
 
@@ -33,11 +36,11 @@ const std::vector<Screen>& KnownScreens() {
         {"locked", {"Locker"}},
         Tab("first-cities", "CitiesView", {{10, "İSTANBUL"}, {2, "City"}}),
         Tab("home", "RestaurantsView",
-            {{16, "Restaurant"}, {14, "Közbaşı…"}, {2, "Tag"}, {1, "Search"}, {20, "Tekrar dene"}}),
+            {{16, "Restaurant"}, {14, "Közbaşı…"}, {2, "Tag"}, {1, "Search"}, {20, "Tekrar dene"}}, "Restoranlar"),
         {"search", {"SearchBar"}, {{3, FillForm}, {3, "Restaurant"}, {2, "CloseSearch"}}, {"CloseSearch"}},
-        Tab("orders", "Siparişlerim", {{8, "Order"}, {12, "Current"}}),
-        Tab("rewards", "Rewards", {{5, "Reward"}}),
-        Tab("account", "Hesabım", {{2, "Eye"}, {6, "QR kodu okut"}, {5, "Hesabımı sil"}}),
+        Tab("orders", "Siparişlerim", {{8, "Order"}, {12, "Current"}}, "Siparişler"),
+        Tab("rewards", "Rewards", {{5, "Reward"}}, "Yıldızlar"),
+        Tab("account", "Hesabım", {{2, "Eye"}, {6, "QR kodu okut"}, {5, "Hesabımı sil"}}, "Hesap"),
         {"cities", {"Cities"}, {{5, "İSTANBUL"}, {2, "City"}, {1, "Close"}}, Close},
         {"districts", {"Districts"}, {{6, "Kadıköy"}, {4, "District"}, {1, "Close"}}, Close},
         {"neighbourhoods", {"Neighbourhoods"}, {{8, "Neighbourhood"}, {8, "Caferağa"}, {1, "Close"}}, Close},
@@ -51,7 +54,7 @@ const std::vector<Screen>& KnownScreens() {
           {8, "Options"},
           {3, "Increase"},
           {1, "Decrease"},
-          {2, "Comments"}},
+          {3, "Comments"}},
          Close},
         {"comments", {"Yorum yaz"}, {{2, "Yorum yaz"}, {1, "Close"}}, Close},
         {"comment-editor", {"Yorumun"}, Form, Close},
@@ -118,9 +121,10 @@ std::vector<engine::Vector2> Glance::PlacesOf(const QString& label) const {
     return places;
 }
 
-bool Glance::Holds(const QString& label) const {
-    return std::ranges::any_of(
+std::optional<QRectF> Glance::BoxOf(const QString& label) const {
+    const auto found = std::ranges::find_if(
         _survey, [&](const Sighting& sighting) { return sighting.text == label || sighting.object->name == label; });
+    return found == _survey.end() ? std::nullopt : std::optional(found->box);
 }
 
 std::vector<const Sighting*> Glance::buttons() const {

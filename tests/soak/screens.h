@@ -41,7 +41,9 @@ public:
     /// The places where this label can be tapped.
     std::vector<engine::Vector2> PlacesOf(const QString& label) const;
     /// Whether something bears the label, on screen or scrolled out of sight.
-    bool Holds(const QString& label) const;
+    bool Holds(const QString& label) const { return BoxOf(label).has_value(); }
+    /// Where the first thing that bears the label lies, on the canvas from its top left, seen or not.
+    std::optional<QRectF> BoxOf(const QString& label) const;
     /// Everything on screen that takes presses, whether or not it is covered.
     std::vector<const Sighting*> buttons() const;
 

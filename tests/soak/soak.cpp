@@ -99,7 +99,7 @@ void Soak::_Restart() {
 }
 
 void Soak::_Spell(double end) {
-    _monkey.wildness = _dice.Pick({0.03, 0.1, 0.1, 0.3, 0.6});
+    _monkey.wildness = _dice.Pick({0.03, 0.03, 0.1, 0.1, 0.3, 0.6});
     _world.hostility = _dice.Pick({0.0, 0.0, 0.03, 0.03, 0.1, 0.3, 0.9});
     const double restartChance = _dice.Pick({0.0, 0.0, 0.004});
     while (_now() < end) {

@@ -93,9 +93,10 @@ void World::Stir() {
         _phone.machine.clock.startMillis += _dice.Between(1, 30) * 3'600'000;
         return;
     }
-    // A kitchen that falls behind its estimate lets the customer say that the order has come.
-    const bool isOrderAwaited = Root().user->currentOrder();
-    if (_isKitchenHeld ? _dice.Chance(0.15) : isOrderAwaited && _dice.Chance(0.2)) {
+    // A kitchen that falls behind its estimate lets the customer say that an accepted order has come.
+    const Order* current = Root().user->currentOrder();
+    const bool isOrderAwaited = current && current->orderStatus != OrderStatus::COMMUNICATING;
+    if (_isKitchenHeld ? _dice.Chance(0.15) : isOrderAwaited && _dice.Chance(0.4)) {
         _isKitchenHeld = !_isKitchenHeld;
         _Note(_isKitchenHeld ? "kitchen: fall an hour behind" : "kitchen: catch up");
         _phone.backend->HoldKitchen(_isKitchenHeld);
@@ -103,13 +104,16 @@ void World::Stir() {
             _phone.machine.clock.startMillis += _dice.Between(40, 90) * 60'000;
         return;
     }
-    if (_dice.Chance(0.5))
+    if (current && _dice.Chance(0.5))
         return _isKitchenHeld ? void() : _MoveOrder();
-    if (_dice.Chance(0.5))
+    if (_dice.Chance(0.35))
         return _AmendRestaurant();
     if (Firebase().isFullComplete()) {
         _Note("stars: change");
-        _phone.PutStars(Firebase().firebaseUser->code, OneOfIstanbul(_dice), _dice.Pick({0, 40, 900, 5000}));
+        // Often where the customer is about to order, or stars would seldom pay for anything.
+        const Restaurant* basket = Root().basketRestaurant();
+        const QString restaurant = basket && _dice.Chance(0.6) ? basket->code : OneOfIstanbul(_dice);
+        _phone.PutStars(Firebase().firebaseUser->code, restaurant, _dice.Pick({0, 40, 900, 5000, 5000}));
     }
 }
 

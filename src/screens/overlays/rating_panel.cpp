@@ -56,8 +56,9 @@ Routine RatingPanel::_Send() {
     InputLock lock;
     BackendCall call;
     co_await call.Run(&FirebaseController::SetRating, _ratingCode, _tasteScore, _portionScore);
+    // The form would wait for ever on an account whose deletion only seemed to fail.
     if (call.failed())
-        co_return;
+        co_return co_await Root().CheckDeleted();
     NavBarController::Instance->OnNavBar.Invoke();
     co_await _Hide();
     if (Root().CheckRating(_originObject, _originData) || !_originObject)
