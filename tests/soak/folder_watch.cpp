@@ -5,6 +5,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -93,9 +94,23 @@ Files LeftByKill(const Files& before, const std::vector<FileEvent>& events, cons
     for (const auto& [name, file] : first.files())
         firstBytes[file.id] = before.at(name);
 
+    // A version that a later write of the same batch replaced was never seen whole, so the kill falls no later than
+    // the last point where every file written holds a version that was.
+    const auto isKnown = [&](const Names& names) {
+        return std::ranges::all_of(names.files() | std::views::values, [&](const Replayed& file) {
+            return file.stage == Replayed::Untouched || finalBytes.contains(file.id);
+        });
+    };
     Names cut(before);
-    for (std::size_t i = 0; i < std::min(count, events.size()); ++i)
-        cut.Apply(events[i]);
+    for (std::size_t n = std::min(count, events.size()); n > 0; --n) {
+        Names tried(before);
+        for (std::size_t i = 0; i < n; ++i)
+            tried.Apply(events[i]);
+        if (isKnown(tried)) {
+            cut = tried;
+            break;
+        }
+    }
     Files left;
     for (const auto& [name, file] : cut.files()) {
         const QByteArray& bytes = finalBytes[file.id];

@@ -21,6 +21,7 @@ struct FileEvent {
 
 /// What the folder held after the first `count` of `events`, had the process that made them been killed there. The
 /// system keeps every byte that was written by then; a file that was being written holds `share` of its final bytes.
+/// A kill that would leave a version that a later write replaced, and so was never read, comes earlier.
 Files LeftByKill(const Files& before, const std::vector<FileEvent>& events, const Files& after, std::size_t count,
                  double share);
 

@@ -48,6 +48,17 @@ TEST(LeftByKill, KeepsTheOldFileOrTheNewOfAWriteThatRenamesAWholeCopy) {
     EXPECT_EQ(left, (std::set{Old, New}));
 }
 
+TEST(LeftByKill, LeavesNoVersionThatALaterWriteReplacedUnseen) {
+    const auto left = WhatKillsLeave([](const QDir& dir) {
+        for (const QByteArray& bytes : {R"({"Email": "x"})", New.data()}) {
+            Write(dir.filePath("settings.json.new"), bytes);
+            ASSERT_TRUE(std::rename(QFile::encodeName(dir.filePath("settings.json.new")),
+                                    QFile::encodeName(dir.filePath("settings.json"))) == 0);
+        }
+    });
+    EXPECT_EQ(left, (std::set{Old, New}));
+}
+
 TEST(LeftByKill, CutsAFileWrittenInPlace) {
     const auto left = WhatKillsLeave([](const QDir& dir) { Write(dir.filePath("settings.json"), New); });
     EXPECT_THAT(left, testing::Contains(New.left(New.size() / 2)));

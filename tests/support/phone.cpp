@@ -70,6 +70,8 @@ bool Phone::Sees(const QString& label) const {
 
 QStringList Phone::VisibleTexts() const {
     QStringList texts;
+    if (!_scene)
+        return texts; // the app is closed
     for (const Sighting& sighting : Survey(*_scene))
         if (!sighting.text.isEmpty() && sighting.isSeen())
             texts << sighting.text;
