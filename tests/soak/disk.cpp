@@ -57,7 +57,11 @@ Disk::Disk(AppPhone& phone, quint32 seed, BackendDisk& backend)
 void Disk::Stir() {
     if (!_watch || !fills || !_dice.Chance(0.01))
         return;
-    if (_dice.Chance(0.5)) {
+    const bool isPhone = _dice.Chance(0.5);
+    // A full disk is freed sooner than it fills, so that it holds the customer up now and then and not half the run.
+    if (!(isPhone ? _isPhoneFull : _backend.isFull()) && !_dice.Chance(0.3))
+        return;
+    if (isPhone) {
         if (_isPhoneFull)
             return _FreePhone();
         // With a little room left, a write gets part of the way.

@@ -77,7 +77,7 @@ std::vector<Wish> Monkey::_Eager(std::vector<Wish> wishes) const {
         {"Közbaşı…", {"combo", "groups"}},
         {"Sepetim", {"combo", "groups", "stars"}},
         {"Siparişi tamamla", {"combo", "groups", "stars"}},
-        {"Siparişi gönder", {"combo", "groups", "stars"}},
+        {"Siparişi gönder", {"combo", "groups"}},
         {"Yıldız", {"stars"}},
         {"Hesap", {"deleted", "scanned"}},
         {"Hesabımı sil", {"deleted"}},

@@ -1,5 +1,6 @@
 #include "soak/soak.h"
 
+#include "local_backend/paths.h"
 #include "platform/guarded.h"
 #include "soak/diary.h"
 
@@ -27,10 +28,16 @@ Soak::Soak(quint32 seed)
       _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
     RandomVariableGenerator::Seed(seed);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
-    if (seed % 2 == 0)
-        _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
+    if (seed % 2 == 0) {
+        const QString user =
+            _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
+        // A regular, who may have had the dürüm often enough to say what it is like.
+        _phone.backend->PutDocument(local_backend::UserPath(user) + "/other/history",
+                                    {{small::AdanaDurum.toStdString(), _dice.Pick({1, 2, 3, 3, 5})}});
+    }
     _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
     _monkey.hasDone = std::bind_front(&Reach::HasDone, &_reach);
+    _world.hasDone = _monkey.hasDone;
     _phone.machine.clock.advanced = [this, deliver = _phone.machine.clock.advanced] {
         deliver();
         if (Scene::Exists())

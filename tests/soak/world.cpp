@@ -93,10 +93,13 @@ void World::Stir() {
         _phone.machine.clock.startMillis += _dice.Between(1, 30) * 3'600'000;
         return;
     }
+    // Before an order is placed, not only once it is on its way.
+    if (!_HasDone("stars") && Root().basketRestaurant() && Firebase().isFullComplete() && _dice.Chance(0.3))
+        return _ChangeStars();
     // A kitchen that falls behind its estimate lets the customer say that an accepted order has come.
     const Order* current = Root().user->currentOrder();
     const bool isOrderAwaited = current && current->orderStatus != OrderStatus::COMMUNICATING;
-    if (_isKitchenHeld ? _dice.Chance(0.15) : isOrderAwaited && _dice.Chance(0.4)) {
+    if (_isKitchenHeld ? _dice.Chance(0.15) : isOrderAwaited && _dice.Chance(_HasDone("completed") ? 0.4 : 0.8)) {
         _isKitchenHeld = !_isKitchenHeld;
         _Note(_isKitchenHeld ? "kitchen: fall an hour behind" : "kitchen: catch up");
         _phone.backend->HoldKitchen(_isKitchenHeld);
@@ -108,13 +111,18 @@ void World::Stir() {
         return _isKitchenHeld ? void() : _MoveOrder();
     if (_dice.Chance(0.35))
         return _AmendRestaurant();
-    if (Firebase().isFullComplete()) {
-        _Note("stars: change");
-        // Often where the customer is about to order, or stars would seldom pay for anything.
-        const Restaurant* basket = Root().basketRestaurant();
-        const QString restaurant = basket && _dice.Chance(0.6) ? basket->code : OneOfIstanbul(_dice);
-        _phone.PutStars(Firebase().firebaseUser->code, restaurant, _dice.Pick({0, 40, 900, 5000, 5000}));
-    }
+    if (Firebase().isFullComplete())
+        _ChangeStars();
+}
+
+void World::_ChangeStars() {
+    _Note("stars: change");
+    // Often where the customer is about to order, or stars would seldom pay for anything.
+    const Restaurant* basket = Root().basketRestaurant();
+    const bool isSought = !_HasDone("stars");
+    const QString restaurant = basket && _dice.Chance(isSought ? 0.9 : 0.6) ? basket->code : OneOfIstanbul(_dice);
+    _phone.PutStars(Firebase().firebaseUser->code, restaurant,
+                    isSought ? _dice.Pick({40, 900, 5000}) : _dice.Pick({0, 40, 900, 5000, 5000}));
 }
 
 void World::Tamper() {

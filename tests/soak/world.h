@@ -12,6 +12,8 @@ public:
 
     /// The share of the requests that meet with a mishap.
     double hostility = 0;
+    /// Whether the customer has already done this, so that the world gives the rest its chance more often.
+    std::function<bool(const QString& deed)> hasDone;
 
     std::optional<Mishap> MishapFor(const SentRequest& request);
     /// While the app runs: moves an order or the time of day, or changes a restaurant or the customer's stars.
@@ -26,8 +28,10 @@ private:
     Mishap _Garble(const SentRequest& request);
     void _MoveOrder();
     void _AmendRestaurant();
+    void _ChangeStars();
     void _RestoreNeighbourhood();
     void _DamageFile();
+    bool _HasDone(const QString& deed) const { return !hasDone || hasDone(deed); }
     void _Note(const QString& step) const;
 
     AppPhone& _phone;
