@@ -97,7 +97,9 @@ Routine FirebaseController::SetInviterRestaurant(QString resultCode, QString bat
 }
 
 Routine FirebaseController::CompleteBasket(QString resultCode) {
-    return _CallOptimistically(resultCode, "order", [this](User& user) -> std::optional<Json> {
+    // What changed at the restaurant since its menu was read; trying again cannot help, so the customer is told.
+    static const Refusals StaleMenu{{"NOT_ON_MENU", "OFF_MENU"}, {"WRONG_CHOICES", "OFF_MENU"}, {"CLOSED", "CLOSED"}};
+    const auto change = [this](User& user) -> std::optional<Json> {
         const Restaurant* restaurant = state().basketRestaurant();
         const Address* address = user.activeAddress();
         if (!restaurant || !address || !CanBeOrdered(*state().basket, *restaurant))
@@ -119,7 +121,8 @@ Routine FirebaseController::CompleteBasket(QString resultCode) {
                                        {"price", codec::JsonFloat(order.price())},
                                        {"orderCount", user.orderCount},
                                        {"cityCode", address->cityCode}});
-    });
+    };
+    return _CallOptimistically(resultCode, "order", change, StaleMenu);
 }
 
 Routine FirebaseController::SetOrderStatus(QString resultCode, QString orderCode, OrderStatus orderStatus) {

@@ -1,5 +1,6 @@
 #include "codec/hashes.h"
 #include "gateway/gateway_fixture.h"
+#include "local_backend/paths.h"
 #include "model/codes.h"
 #include "orvane/constants.h"
 
@@ -49,6 +50,24 @@ TEST_F(Writes, ABasketWhoseMenuIsNotLoadedIsNotSent) {
     FindByCode(state->restaurants, small::Kozbasi)->Clear();
     EXPECT_EQ(Run(&Gateway::CompleteBasket), Oops());
     EXPECT_TRUE(backend.Sent("call order").empty());
+}
+
+TEST_F(Writes, AnOrderThatTheRestaurantHasOutdatedSaysWhyTryingAgainCannotHelp) {
+    const QString path = local_backend::RestaurantPath(small::Istanbul, small::Kozbasi);
+    Json restaurant = backend->Document(path).value();
+    for (Json& combo : restaurant["combos"])
+        combo["isActive"] = false;
+    backend->PutDocument(path, restaurant);
+    EXPECT_EQ(Run(&Gateway::CompleteBasket), Text("OFF_MENU"));
+    EXPECT_TRUE(user().orders.isEmpty());
+    EXPECT_EQ(user().history.value(small::AdanaDurum), 0);
+
+    const std::pair<QString, QString> cases[] = {
+        {"WRONG_CHOICES", Text("OFF_MENU")}, {"CLOSED", Text("CLOSED")}, {"WRONG_PRICE", Oops()}};
+    for (const auto& [refusal, text] : cases) {
+        backend.Inject("call", backend.FunctionReply({{"result", refusal}}), 1);
+        EXPECT_EQ(Run(&Gateway::CompleteBasket), text) << qPrintable(refusal);
+    }
 }
 
 TEST_F(Writes, AnOrderIsPrintedOnlyWhenTheLoggerIsOn) {
