@@ -45,11 +45,11 @@ bool Hands::Reveal(const QString& label) {
         const Glance glance(_phone.scene());
         if (!glance.PlacesOf(label).empty())
             return true;
-        const std::optional<QRectF> box = glance.BoxOf(label);
-        if (!box)
+        const Sighting* found = glance.Find(label);
+        if (!found)
             return false;
         // The canvas counts upwards: a finger that moves up brings up what lies below.
-        const float step = box->center().y() > middle.y ? 25 : -25;
+        const float step = found->box.center().y() > middle.y ? 25 : -25;
         _Note("scroll towards " + label);
         _input().Press(middle);
         for (int frame = 1; frame <= 8; ++frame) {

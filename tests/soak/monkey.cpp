@@ -1,13 +1,50 @@
 #include "soak/monkey.h"
 
 #include "local_backend/qr_picture.h"
+#include "orvane/app_strings.h"
 #include "soak/diary.h"
+#include "soak/reach.h"
+#include "support/small_catalogue.h"
 
 namespace soak {
 
 namespace {
 
 constexpr int LongestWayBack = 60;
+/// Acts in a row on one screen before the customer gives up on it.
+constexpr int PatienceActs = 40;
+/// How often a food must have been ordered before one may comment on it.
+constexpr int OrdersBeforeCommenting = 3;
+
+/// The deeds that a label leads towards.
+QStringList LeadsOf(const QString& label) {
+    static const QHash<QString, QStringList> Leads{
+        {"Közbaşı…", {"combo", "groups", "commented", "regular"}},
+        {"Sepetim", {"basket"}},
+        {"Siparişi tamamla", {"basket"}},
+        {"Siparişi gönder", {"basket"}},
+        {"Yıldız", {"stars"}},
+        {"Hesap", {"deleted", "scanned"}},
+        {"Hesabımı sil", {"deleted"}},
+        {"QR kodu okut", {"scanned"}},
+        {"Kamerayı aç", {"scanned"}},
+        {"Adana…", {"combo", "groups", "commented", "regular"}},
+        {"Kadıköy", {"combo", "groups", "commented", "regular"}},
+        {"Caferağa", {"combo", "groups", "commented", "regular"}},
+        {"AddressButton", {"Kadıköy"}},
+        {"Adres ekle", {"Kadıköy"}},
+        {"Tekrarla", {"regular"}},
+        {"Comments", {"commented"}},
+        {"Yorum yaz", {"commented"}},
+        {"Siparişler", {"complained", "completed", "rated"}},
+        {"Order", {"complained", "rated"}},
+        {"Şikâyet et", {"complained"}},
+        {"Current", {"completed", "cancelled"}},
+        {"Action", {"completed", "cancelled"}},
+        {"Evet", {"completed", "cancelled", "deleted"}},
+    };
+    return Leads.value(label);
+}
 
 } // namespace
 
@@ -51,8 +88,22 @@ void Monkey::GoToTabs() {
 }
 
 void Monkey::_Pursue(const Screen& screen) {
+    // A customer who gets nowhere gives up on the screen for a while.
+    _actsOnScreen = screen.name == _screenName ? _actsOnScreen + 1 : 0;
+    _screenName = screen.name;
+    if (_actsOnScreen > PatienceActs && !screen.exits.isEmpty() && _hands.Tap(_dice.Pick(screen.exits))) {
+        _actsOnScreen = 0;
+        return;
+    }
     if (_dice.Chance(0.06))
         return _hands.Scroll();
+    static const QStringList Refusing{"menu", "food", "basket", "receipt", "account"};
+    if (Refusing.contains(screen.name) && _MindRefusal(screen.name == "receipt"))
+        return;
+    if (screen.name == "basket" && _basketAim == BasketAim::Keep && _Seeks("regular") && _DurumsWanted() > 0)
+        _basketAim = BasketAim::More;
+    if (screen.name == "basket" && _basketAim != BasketAim::Keep && _Rebalance())
+        return;
     // Seldom cancelled at once, an order lives to be completed.
     const Order* current = ViewControllerExtension::Instance && Root().user ? Root().user->currentOrder() : nullptr;
     const bool isJustSent = current && current->orderStatus == OrderStatus::COMMUNICATING;
@@ -64,39 +115,118 @@ void Monkey::_Pursue(const Screen& screen) {
             return _FillForm(screen.name);
         if (label == Watch)
             return _phone.Wait(_dice.Between(2, 15));
-        if (_hands.Tap(label))
+        // What it is after, it looks for, but the bar of the tabs never scrolls.
+        const bool isSought = _IsEager(label) && !TabButtons.contains(label);
+        if (_hands.Tap(label) || (isSought && _hands.Reveal(label) && _hands.Tap(label)))
             return;
         std::erase_if(wishes, [&](const Wish& wish) { return wish.label == label; });
     }
     _hands.Scroll();
 }
 
+/// Reads why the basket cannot be had or sent, or the account deleted, and does what it takes: a look at the order
+/// that is still under way, another restaurant, a basket that meets the restaurant's limits or the stars, or another
+/// way to pay.
+bool Monkey::_MindRefusal(bool isReceipt) {
+    const Glance glance(_phone.scene());
+    const auto says = [&](const char* text) { return glance.Holds(AppStrings::Get(text)); };
+    if (const bool isClosed = says("CLOSED"); isClosed || says("ORDER_IN_PROGRESS_1") || says("ORDER_IN_PROGRESS_3")) {
+        GoToTabs();
+        return _hands.Tap(isClosed ? "Restoranlar" : "Siparişler");
+    }
+    if (!isReceipt)
+        return false;
+    if (says("INSUFFICIENT_REWARDS") && _dice.Chance(0.5))
+        return _hands.Tap(_dice.Pick({"Nakit", "Kapıda kart"}));
+    if (says("OVER_PRICE") || says("INSUFFICIENT_REWARDS") || says("OFF_MENU"))
+        _basketAim = BasketAim::Less;
+    else if (says("INSUFFICIENT_PRICE"))
+        _basketAim = BasketAim::More;
+    if (_basketAim != BasketAim::Keep)
+        return _dice.Chance(0.9) && _hands.Tap("Close");
+    return _Seeks("stars") && _dice.Chance(0.7) && _PayInStars();
+}
+
+/// The choice of stars lies below the lines, and is often out of sight.
+bool Monkey::_PayInStars() {
+    const Restaurant* restaurant = Root().basketRestaurant();
+    if (!restaurant || !restaurant->usesReward || !Root().basket || Root().basket->paymentMethod == PayByStars)
+        return false;
+    return _hands.Reveal("Yıldız") && _hands.Tap("Yıldız");
+}
+
+/// One line fewer or one more, through the line's drawer.
+bool Monkey::_Rebalance() {
+    if (_hands.Tap(_basketAim == BasketAim::Less ? "Çıkar" : "Tekrarla")) {
+        _basketAim = BasketAim::Keep;
+        return true;
+    }
+    return _hands.Tap("Food");
+}
+
+/// How many more lines of the dürüm it takes before the customer may comment on it: none without one in the basket.
+int Monkey::_DurumsWanted() const {
+    const auto isDurum = [](const BasketItem& line) { return line.foodCode == small::AdanaDurum; };
+    if (!Root().user || !Root().basket || std::ranges::none_of(Root().basket->basketItems, isDurum))
+        return 0;
+    const auto had =
+        Root().user->history.value(small::AdanaDurum) + std::ranges::count_if(Root().basket->basketItems, isDurum);
+    return std::max<int>(OrdersBeforeCommenting - had, 0);
+}
+
 /// What leads to something not yet done weighs more.
 std::vector<Wish> Monkey::_Eager(std::vector<Wish> wishes) const {
-    static const QHash<QString, QStringList> Leads{
-        {"Közbaşı…", {"combo", "groups"}},
-        {"Sepetim", {"combo", "groups", "stars"}},
-        {"Siparişi tamamla", {"combo", "groups", "stars"}},
-        {"Siparişi gönder", {"combo", "groups"}},
-        {"Yıldız", {"stars"}},
-        {"Hesap", {"deleted", "scanned"}},
-        {"Hesabımı sil", {"deleted"}},
-        {"QR kodu okut", {"scanned"}},
-        {"Kamerayı aç", {"scanned"}},
-        {"Adana…", {"combo", "groups", "commented"}},
-        {"Comments", {"commented"}},
-        {"Yorum yaz", {"commented"}},
-        {"Siparişler", {"complained", "completed", "rated"}},
-        {"Order", {"complained", "rated"}},
-        {"Şikâyet et", {"complained"}},
-        {"Current", {"completed", "cancelled"}},
-        {"Action", {"completed", "cancelled"}},
-        {"Evet", {"completed", "cancelled", "deleted"}},
-    };
-    for (Wish& wish : wishes)
-        if (std::ranges::any_of(Leads.value(wish.label), [this](const QString& deed) { return !_HasDone(deed); }))
+    for (Wish& wish : wishes) {
+        const QStringList deeds = LeadsOf(wish.label);
+        if (_IsEager(wish.label))
             wish.weight *= 6;
+        // A deletion too soon would throw away all that leads to the rest.
+        else if (deeds == QStringList{"deleted"} && !_HasDone("deleted"))
+            wish.weight = 1;
+    }
     return wishes;
+}
+
+bool Monkey::_IsEager(const QString& label) const {
+    return std::ranges::any_of(LeadsOf(label), std::bind_front(&Monkey::_Seeks, this));
+}
+
+/// Whether the customer is after this now: a deed not yet done that can be done, or "regular", having ordered
+/// the dürüm too seldom to say what it is like.
+bool Monkey::_Seeks(const QString& deed) const {
+    const User* user = ViewControllerExtension::Instance && Root().user ? &*Root().user : nullptr;
+    const bool isRegular = user && user->history.value(small::AdanaDurum) >= OrdersBeforeCommenting;
+    if (deed == "regular")
+        return !isRegular && !_HasDone("commented");
+    // Only Közbaşı has the dürüm, with every kind of option, and it serves Kadıköy alone.
+    const Address* address = user ? user->activeAddress() : nullptr;
+    const bool isAway = address && address->districtCode != small::Kadikoy;
+    const auto seeksAny = [this](const QStringList& deeds) {
+        return std::ranges::any_of(deeds, std::bind_front(&Monkey::_Seeks, this));
+    };
+    if (deed == "Kadıköy")
+        return isAway && seeksAny({"combo", "groups", "regular", "commented"});
+    // A basket to send: any will do for what follows an order, but not for what only the dürüm has.
+    if (deed == "basket") {
+        const Basket* basket = Root().basket ? &*Root().basket : nullptr;
+        if (!basket || basket->basketItems.isEmpty())
+            return false;
+        const bool hasDurum = std::ranges::any_of(
+            basket->basketItems, [](const BasketItem& line) { return line.foodCode == small::AdanaDurum; });
+        if (!hasDurum && !isAway && seeksAny({"combo", "groups"}))
+            return false;
+        return seeksAny({"combo", "groups", "stars", "regular", "cancelled", "completed", "rated", "complained"});
+    }
+    if (deed == "commented")
+        return isRegular && !_HasDone(deed);
+    // Leaving is last, for it ends all the rest.
+    if (deed == "deleted")
+        return std::ranges::all_of(Reach::Deeds,
+                                   [&](const QString& other) { return (other == deed) != _HasDone(other); });
+    // An account cannot be deleted while its order is under way, so that order is seen to its end.
+    if ((deed == "cancelled" || deed == "completed") && user && user->currentOrder() && _Seeks("deleted"))
+        return true;
+    return !_HasDone(deed);
 }
 
 bool Monkey::_HasDone(const QString& deed) const {

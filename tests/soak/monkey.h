@@ -22,7 +22,13 @@ public:
 
 private:
     void _Pursue(const Screen& screen);
+    bool _MindRefusal(bool isReceipt);
+    bool _Rebalance();
+    bool _PayInStars();
+    int _DurumsWanted() const;
     std::vector<Wish> _Eager(std::vector<Wish> wishes) const;
+    bool _IsEager(const QString& label) const;
+    bool _Seeks(const QString& deed) const;
     bool _HasDone(const QString& deed) const;
     void _FillForm(const QString& screen);
     void _FillAccount(bool isRegistering);
@@ -40,6 +46,10 @@ private:
     Hands _hands;
     Customer _customer;
     QString _number; ///< the mobile number that it last gave
+    /// What the receipt's refusal asks of the basket: fewer lines or more.
+    enum class BasketAim { Keep, Less, More } _basketAim = BasketAim::Keep;
+    QString _screenName; ///< of the screen that it last pursued
+    int _actsOnScreen = 0;
 };
 
 } // namespace soak

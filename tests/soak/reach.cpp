@@ -27,12 +27,21 @@ bool Reach::HasDone(const QString& deed) const {
     return _done.contains(deed) || (QStringList{"combo", "groups", "stars"}.contains(deed) && orders > 0);
 }
 
+QStringList Reach::done() const {
+    QStringList done;
+    std::ranges::copy_if(Deeds, std::back_inserter(done), std::bind_front(&Reach::HasDone, this));
+    return done;
+}
+
+bool Reach::hasDoneAll() const {
+    return done().size() == Deeds.size();
+}
+
 QString Reach::Report() const {
     QStringList done{QString("combo %1").arg(_prices.combos),
                      QString("groups at their limits %1").arg(_prices.fullGroups),
                      QString("stars %1").arg(_prices.paidInStars)};
-    for (const QString deed :
-         {"cancelled", "completed", "rated", "commented", "complained", "verified", "scanned", "deleted"})
+    for (const QString& deed : Deeds.mid(3))
         done << QString("%1 %2").arg(deed).arg(_done.contains(deed) ? _done.at(deed) : 0);
     return "ordered with " + done.mid(0, 3).join(", ") + "; " + done.mid(3).join(", ");
 }

@@ -9,20 +9,32 @@ namespace soak {
 
 namespace {
 
+/// An empty holder, such as a panel that is not up, is nothing to tap, whatever its name.
+bool IsTouchable(const Sighting& sighting) {
+    const engine::SceneObject& object = *sighting.object;
+    bool holdsAny = false;
+    for (int i = 0; i < object.childCount() && !holdsAny; ++i)
+        holdsAny = object.child(i).activeSelf();
+    return holdsAny || !object.visuals().empty() || object.Get<engine::PressHandler>();
+}
+
+const QHash<QString, int> TabWeights{
+    {"Restoranlar", 6}, {"Siparişler", 7}, {"Yıldızlar", 2}, {"Hesap", 3}, {"AddressButton", 3}};
+
 bool Bears(const Sighting& sighting, const QString& label) {
     QStringView name = sighting.object->name;
     while (!name.isEmpty() && name.front().isDigit())
         name = name.sliced(1);
     const bool isBeginning = label.endsWith(Ellipsis) && sighting.text.startsWith(label.chopped(1));
-    return !sighting.visible.isEmpty() && (name == label || sighting.text == label || isBeginning);
+    return !sighting.visible.isEmpty() &&
+           ((name == label && IsTouchable(sighting)) || sighting.text == label || isBeginning);
 }
 
 /// The tab's own button is no wish: it leads nowhere.
 Screen Tab(QString name, QString mark, std::vector<Wish> wishes, const QString& own = {}) {
-    for (const Wish& tab :
-         {Wish{6, "Restoranlar"}, {7, "Siparişler"}, {2, "Yıldızlar"}, {3, "Hesap"}, {3, "AddressButton"}})
-        if (tab.label != own)
-            wishes.push_back(tab);
+    for (const QString& tab : TabButtons)
+        if (tab != own)
+            wishes.push_back({TabWeights.value(tab), tab});
     return {std::move(name), {std::move(mark)}, std::move(wishes), {}, true};
 }
 
@@ -121,10 +133,11 @@ std::vector<engine::Vector2> Glance::PlacesOf(const QString& label) const {
     return places;
 }
 
-std::optional<QRectF> Glance::BoxOf(const QString& label) const {
-    const auto found = std::ranges::find_if(
-        _survey, [&](const Sighting& sighting) { return sighting.text == label || sighting.object->name == label; });
-    return found == _survey.end() ? std::nullopt : std::optional(found->box);
+const Sighting* Glance::Find(const QString& label) const {
+    const auto found = std::ranges::find_if(_survey, [&](const Sighting& sighting) {
+        return sighting.text == label || (sighting.object->name == label && IsTouchable(sighting));
+    });
+    return found == _survey.end() ? nullptr : &*found;
 }
 
 std::vector<const Sighting*> Glance::buttons() const {

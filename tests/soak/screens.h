@@ -23,6 +23,9 @@ struct Screen {
     bool isTab = false;
 };
 
+/// What the bar of the tabs holds; it never scrolls.
+inline const QStringList TabButtons{"Restoranlar", "Siparişler", "Yıldızlar", "Hesap", "AddressButton"};
+
 /// In a wish: filling in and sending the screen's form.
 inline const QString FillForm = "(form)";
 /// In a wish: watching the screen for a while.
@@ -41,9 +44,9 @@ public:
     /// The places where this label can be tapped.
     std::vector<engine::Vector2> PlacesOf(const QString& label) const;
     /// Whether something bears the label, on screen or scrolled out of sight.
-    bool Holds(const QString& label) const { return BoxOf(label).has_value(); }
-    /// Where the first thing that bears the label lies, on the canvas from its top left, seen or not.
-    std::optional<QRectF> BoxOf(const QString& label) const;
+    bool Holds(const QString& label) const { return Find(label) != nullptr; }
+    /// The first thing that bears the label, seen or not.
+    const Sighting* Find(const QString& label) const;
     /// Everything on screen that takes presses, whether or not it is covered.
     std::vector<const Sighting*> buttons() const;
 

@@ -29,9 +29,12 @@ Soak::Soak(quint32 seed)
     RandomVariableGenerator::Seed(seed);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
     if (seed % 2 == 0) {
-        const QString user =
-            _phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}, .hasSeenAnnouncements = false});
-        // A regular, who may have had the dürüm often enough to say what it is like.
+        // A regular on a new phone, whose number and invitation are still to be given.
+        const QString user = _phone.SignIn({.phone = {},
+                                            .inviterCode = {},
+                                            .addresses = {HomeAddress(), WorkAddress()},
+                                            .hasSeenAnnouncements = false});
+        // One who may have had the dürüm often enough to say what it is like.
         _phone.backend->PutDocument(local_backend::UserPath(user) + "/other/history",
                                     {{small::AdanaDurum.toStdString(), _dice.Pick({1, 2, 3, 3, 5})}});
     }
@@ -106,7 +109,9 @@ void Soak::_Restart() {
 }
 
 void Soak::_Spell(double end) {
-    _monkey.wildness = _dice.Pick({0.03, 0.03, 0.1, 0.1, 0.3, 0.6});
+    // Calmer while there is something that it has not yet done, for a wild spell seldom gets anything done.
+    _monkey.wildness = _reach.hasDoneAll() ? _dice.Pick({0.03, 0.03, 0.1, 0.1, 0.3, 0.6})
+                                           : _dice.Pick({0.03, 0.03, 0.03, 0.03, 0.1, 0.3});
     _world.hostility = _dice.Pick({0.0, 0.0, 0.03, 0.03, 0.1, 0.3, 0.9});
     const double restartChance = _dice.Pick({0.0, 0.0, 0.004});
     while (_now() < end) {
@@ -118,7 +123,7 @@ void Soak::_Spell(double end) {
             _Restart();
         }
         _monkey.Act();
-        if (_dice.Chance(0.015))
+        if (_dice.Chance(_world.restlessness()))
             _world.Stir();
         _disk.Stir();
         if (_dice.Chance(0.04))
@@ -165,6 +170,11 @@ void Soak::_BetweenFrames() {
     _prices.Check();
     _audit.Check();
     _disk.Check();
+    if (const QStringList done = _reach.done(); done.size() > _deedsDone) {
+        _deedsDone = int(done.size());
+        diary::Note(_phone.machine.clock,
+                    QString("done %1 of %2: %3").arg(done.size()).arg(Reach::Deeds.size()).arg(done.join(", ")));
+    }
     // A few frames in a row, so that some are painted only where they differ.
     if (_dice.Chance(0.1))
         _framesToPaint = 3;

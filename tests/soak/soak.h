@@ -51,6 +51,7 @@ private:
     double _nextCheck = 0;
     double _lastWrite = -1; ///< when the app last asked the backend to change something
     int _framesToPaint = 0;
+    int _deedsDone = 0; ///< how many of the things in the reach report were done when it was last noted
     int _launches = 0;
     int _mishaps = 0;
     bool _hasExcuse = false; ///< for a failed start-up: something has befallen this run of the app

@@ -85,6 +85,13 @@ Mishap World::_Garble(const SentRequest& request) {
     return {.alter = Mishap::Reply(_dice.Pick({"", "null", "[]", "{}", "[{}]", "<html>Oturum açın</html>"})).alter};
 }
 
+double World::restlessness() const {
+    // An accepted order moves on by itself within a minute or two, and the kitchen is to fall behind it first.
+    const Order* current = ViewControllerExtension::Instance && Root().user ? Root().user->currentOrder() : nullptr;
+    const bool isOrderAwaited = current && current->orderStatus != OrderStatus::COMMUNICATING;
+    return isOrderAwaited && !_isKitchenHeld && !_HasDone("completed") ? 0.08 : 0.015;
+}
+
 void World::Stir() {
     if (!ViewControllerExtension::Instance || !Root().user)
         return;

@@ -16,6 +16,8 @@ public:
     std::function<bool(const QString& deed)> hasDone;
 
     std::optional<Mishap> MishapFor(const SentRequest& request);
+    /// The chance that the world stirs between two of the customer's acts.
+    double restlessness() const;
     /// While the app runs: moves an order or the time of day, or changes a restaurant or the customer's stars.
     void Stir();
     /// While the app is closed: may damage one of its files, or withdraw a neighbourhood for a while.
