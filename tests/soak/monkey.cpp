@@ -115,8 +115,8 @@ void Monkey::_Pursue(const Screen& screen) {
             return _FillForm(screen.name);
         if (label == Watch)
             return _phone.Wait(_dice.Between(2, 15));
-        // What it is after, it looks for, but the bar of the tabs never scrolls.
-        const bool isSought = _IsEager(label) && !TabButtons.contains(label);
+        // What it is after, it looks for.
+        const bool isSought = _IsEager(label) && !Unscrolled.contains(label);
         if (_hands.Tap(label) || (isSought && _hands.Reveal(label) && _hands.Tap(label)))
             return;
         std::erase_if(wishes, [&](const Wish& wish) { return wish.label == label; });
@@ -125,20 +125,22 @@ void Monkey::_Pursue(const Screen& screen) {
 }
 
 /// Reads why the basket cannot be had or sent, or the account deleted, and does what it takes: a look at the order
-/// that is still under way, another restaurant, a basket that meets the restaurant's limits or the stars, or another
-/// way to pay.
+/// that is still under way, the restaurants afresh, a basket that meets the restaurant's limits or the stars, or
+/// another way to pay.
 bool Monkey::_MindRefusal(bool isReceipt) {
     const Glance glance(_phone.scene());
     const auto says = [&](const char* text) { return glance.Holds(AppStrings::Get(text)); };
-    if (const bool isClosed = says("CLOSED"); isClosed || says("ORDER_IN_PROGRESS_1") || says("ORDER_IN_PROGRESS_3")) {
+    // A menu read afresh takes from the basket what the restaurant no longer has.
+    if (const bool isForRestaurants = says("CLOSED") || says("OFF_MENU");
+        isForRestaurants || says("ORDER_IN_PROGRESS_1") || says("ORDER_IN_PROGRESS_3")) {
         GoToTabs();
-        return _hands.Tap(isClosed ? "Restoranlar" : "Siparişler");
+        return _hands.Tap(isForRestaurants ? "Restoranlar" : "Siparişler");
     }
     if (!isReceipt)
         return false;
     if (says("INSUFFICIENT_REWARDS") && _dice.Chance(0.5))
         return _hands.Tap(_dice.Pick({"Nakit", "Kapıda kart"}));
-    if (says("OVER_PRICE") || says("INSUFFICIENT_REWARDS") || says("OFF_MENU"))
+    if (says("OVER_PRICE") || says("INSUFFICIENT_REWARDS"))
         _basketAim = BasketAim::Less;
     else if (says("INSUFFICIENT_PRICE"))
         _basketAim = BasketAim::More;

@@ -23,8 +23,10 @@ struct Screen {
     bool isTab = false;
 };
 
-/// What the bar of the tabs holds; it never scrolls.
+/// What the bar of the tabs holds.
 inline const QStringList TabButtons{"Restoranlar", "Siparişler", "Yıldızlar", "Hesap", "AddressButton"};
+/// What no stroke brings into sight: the bar of the tabs, and the drawer that a basket's line opens.
+inline const QStringList Unscrolled = TabButtons + QStringList{"Düzenle", "Tekrarla", "Çıkar"};
 
 /// In a wish: filling in and sending the screen's form.
 inline const QString FillForm = "(form)";
