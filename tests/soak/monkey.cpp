@@ -1,6 +1,7 @@
 #include "soak/monkey.h"
 
 #include "local_backend/qr_picture.h"
+#include "model/money.h"
 #include "orvane/app_strings.h"
 #include "soak/diary.h"
 #include "soak/reach.h"
@@ -19,11 +20,11 @@ constexpr int OrdersBeforeCommenting = 3;
 /// The deeds that a label leads towards.
 QStringList LeadsOf(const QString& label) {
     static const QHash<QString, QStringList> Leads{
-        {"Közbaşı…", {"combo", "groups", "commented", "regular"}},
+        {"Közbaşı…", {"combo", "groups", "stars", "commented", "regular"}},
         {"Sepetim", {"basket"}},
         {"Siparişi tamamla", {"basket"}},
         {"Siparişi gönder", {"basket"}},
-        {"Yıldız", {"stars"}},
+        {"Yıldız", {"paying in stars"}},
         {"Hesap", {"deleted", "scanned"}},
         {"Hesabımı sil", {"deleted"}},
         {"QR kodu okut", {"scanned"}},
@@ -146,15 +147,12 @@ bool Monkey::_MindRefusal(bool isReceipt) {
         _basketAim = BasketAim::More;
     if (_basketAim != BasketAim::Keep)
         return _dice.Chance(0.9) && _hands.Tap("Close");
-    return _Seeks("stars") && _dice.Chance(0.7) && _PayInStars();
+    return _Seeks("paying in stars") && _PayInStars();
 }
 
 /// The choice of stars lies below the lines, and is often out of sight.
 bool Monkey::_PayInStars() {
-    const Restaurant* restaurant = Root().basketRestaurant();
-    if (!restaurant || !restaurant->usesReward || !Root().basket || Root().basket->paymentMethod == PayByStars)
-        return false;
-    return _hands.Reveal("Yıldız") && _hands.Tap("Yıldız");
+    return Root().basket->paymentMethod != PayByStars && _hands.Reveal("Yıldız") && _hands.Tap("Yıldız");
 }
 
 /// One line fewer or one more, through the line's drawer.
@@ -217,10 +215,19 @@ bool Monkey::_Seeks(const QString& deed) const {
             basket->basketItems, [](const BasketItem& line) { return line.foodCode == small::AdanaDurum; });
         if (!hasDurum && !isAway && seeksAny({"combo", "groups"}))
             return false;
-        return seeksAny({"combo", "groups", "stars", "regular", "cancelled", "completed", "rated", "complained"});
+        const Restaurant* restaurant = Root().basketRestaurant();
+        const bool mayPayInStars = restaurant && restaurant->usesReward && _Seeks("stars");
+        return mayPayInStars ||
+               seeksAny({"combo", "groups", "regular", "cancelled", "completed", "rated", "complained"});
     }
     if (deed == "commented")
         return isRegular && !_HasDone(deed);
+    // The customer sees its stars, and pays in them when they are enough.
+    if (deed == "paying in stars") {
+        const Restaurant* restaurant = Root().basketRestaurant();
+        return user && restaurant && restaurant->usesReward && _Seeks("stars") &&
+               restaurant->reward(*user) >= StarsToPay(Root().basket->price(*restaurant));
+    }
     // Leaving is last, for it ends all the rest.
     if (deed == "deleted")
         return std::ranges::all_of(Reach::Deeds,

@@ -2,6 +2,7 @@
 
 #include "app_support/basket_steps.h"
 #include "local_backend/paths.h"
+#include "model/money.h"
 #include "platform/files.h"
 #include "soak/diary.h"
 
@@ -89,7 +90,11 @@ double World::restlessness() const {
     // An accepted order moves on by itself within a minute or two, and the kitchen is to fall behind it first.
     const Order* current = ViewControllerExtension::Instance && Root().user ? Root().user->currentOrder() : nullptr;
     const bool isOrderAwaited = current && current->orderStatus != OrderStatus::COMMUNICATING;
-    return isOrderAwaited && !_isKitchenHeld && !_HasDone("completed") ? 0.08 : 0.015;
+    if (isOrderAwaited && !_isKitchenHeld && !_HasDone("completed"))
+        return 0.08;
+    // Stars are given while there is a basket that they may pay for.
+    const bool hasBasket = ViewControllerExtension::Instance && Root().basketRestaurant();
+    return !_HasDone("stars") && hasBasket ? 0.04 : 0.015;
 }
 
 void World::Stir() {
@@ -101,7 +106,7 @@ void World::Stir() {
         return;
     }
     // Before an order is placed, not only once it is on its way.
-    if (!_HasDone("stars") && Root().basketRestaurant() && Firebase().isFullComplete() && _dice.Chance(0.3))
+    if (!_HasDone("stars") && Root().basketRestaurant() && Firebase().isFullComplete() && _dice.Chance(0.6))
         return _ChangeStars();
     // A kitchen that falls behind its estimate lets the customer say that an accepted order has come.
     const Order* current = Root().user->currentOrder();
@@ -128,8 +133,10 @@ void World::_ChangeStars() {
     const Restaurant* basket = Root().basketRestaurant();
     const bool isSought = !_HasDone("stars");
     const QString restaurant = basket && _dice.Chance(isSought ? 0.9 : 0.6) ? basket->code : OneOfIstanbul(_dice);
+    // Enough for the basket as it stands, or a little too few.
+    const int fitting = basket ? StarsToPay(Root().basket->price(*basket)) : 900;
     _phone.PutStars(Firebase().firebaseUser->code, restaurant,
-                    isSought ? _dice.Pick({40, 900, 5000}) : _dice.Pick({0, 40, 900, 5000, 5000}));
+                    isSought ? _dice.Pick({40, fitting - 1, fitting, 5000}) : _dice.Pick({0, 40, fitting, 5000, 5000}));
 }
 
 void World::Tamper() {
