@@ -300,4 +300,20 @@ TEST(Checkout, ABasketThatWasOrderedUnawaresIsNotOfferedAgain) {
     EXPECT_FALSE(phone.Sees("Sepete dön"));
 }
 
+TEST(Checkout, AnOrderThatTheMenuNoLongerAllowsSaysSoAndKeepsTheBasket) {
+    AppPhone phone;
+    phone.SignIn();
+    ReachReceipt(phone);
+    AmendRestaurant(phone, small::Kozbasi, [](codec::Json& restaurant) {
+        for (codec::Json& food : restaurant["foods"])
+            food["isActive"] = codec::MemberText(food, "name") != "Yayık Ayranı";
+    });
+    SendOrder(phone);
+    phone.WaitForText("OFF_MENU");
+    phone.Wait(0.5);
+    phone.Screenshot("receipt_off_menu");
+    EXPECT_TRUE(Root().user->orders.isEmpty());
+    EXPECT_EQ(Root().basket->basketItems.size(), 2);
+}
+
 } // namespace
