@@ -485,6 +485,46 @@ const Attack Attacks[] = {
          EXPECT_EQ(n.Order(n.neighbour, "LATER"), "ORDER_IN_PROGRESS");
          EXPECT_EQ(OrderCount(n, n.neighbour), 1);
      }},
+    {"OrdersToAnAddressThatIsNotTheCallersOwn",
+     [](Neighbourhood& n) {
+         // An address of its own in Bebek, which Közbaşı does not serve.
+         const Json home = n.backend().Document(UserPath(n.neighbour.id)).value()["addresses"][0];
+         Json far = home;
+         far.update({{"code", "far"}, {"districtCode", small::Besiktas}, {"neighbourhoodCode", small::Bebek}});
+         ASSERT_FALSE(
+             n.Commit(n.neighbour, {n.Update(UserPath(n.neighbour.id), {{"addresses", Json::array({home, far})}},
+                                             QStringList{"addresses"})})
+                 .error()
+                 .size());
+         const Json pide = Lines({{small::Pide, 1}});
+         const Json kozbasi = Json::array(
+             {Line(small::AdanaDurum, {{"customs", Json::array({Custom(small::AciSeviyesi, small::Acisiz)})}})});
+         const struct {
+             const char* attack;
+             QString restaurantCode;
+             Json lines;
+             double price;
+             QString addressCode;
+         } orders[] = {
+             {"an address that it does not have", small::Nuri, pide, 245, "victims"},
+             {"its own address, where the restaurant does not deliver", small::Kozbasi, kozbasi, 185, "far"},
+         };
+         int number = 0;
+         for (const auto& order : orders) {
+             const Json address = {{"code", order.addressCode}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}};
+             EXPECT_EQ(n.Order(n.neighbour, "ELSEWHERE" + QString::number(++number), order.restaurantCode, order.lines,
+                               order.price, 0, address),
+                       "WRONG_ADDRESS")
+                 << order.attack;
+         }
+         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
+
+         // Its own address with another street: the order goes to the street that is stored.
+         const Json moved = {{"code", "home"}, {"name", "Ev"}, {"details", "Başka Sokak 1"}};
+         ASSERT_EQ(n.Order(n.neighbour, "MOVED", small::Nuri, pide, 245, 0, moved), "SUCCESS");
+         const Json kept = n.backend().Document("partners/" + small::Nuri + "/orders/MOVED").value();
+         EXPECT_EQ(codec::MemberText(kept["address"], "details"), "Moda Caddesi 12");
+     }},
     {"OrdersWhileTheRestaurantIsClosed",
      [](Neighbourhood& n) {
          // It opens at 05:00 and closes at 04:59 the next day.

@@ -177,9 +177,10 @@ QString Neighbourhood::Order(const Caller& caller, const QString& code, int paym
 }
 
 QString Neighbourhood::Order(const Caller& caller, const QString& code, const QString& restaurantCode,
-                             const Json& lines, double price, int paymentMethod) {
+                             const Json& lines, double price, int paymentMethod, const Json& address) {
+    const Json home = {{"code", "home"}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}};
     const Json order = {{"code", code},
-                        {"address", {{"code", "home"}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}}},
+                        {"address", address.is_null() ? home : address},
                         {"restaurant", {{"code", restaurantCode}}},
                         {"orderItems", lines},
                         {"paymentMethod", paymentMethod}};

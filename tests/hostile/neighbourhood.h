@@ -82,9 +82,10 @@ public:
     QString Verify(const Caller& caller, const QString& phone, const QString& code);
     /// A pide from Fırıncı Nuri Usta, for 245 ₺.
     QString Order(const Caller& caller, const QString& code, int paymentMethod = 0);
-    /// `lines` from the Istanbul branch of `restaurantCode`, delivered home, at `price` as the caller saw it.
+    /// `lines` from the Istanbul branch of `restaurantCode`, delivered to `address` (home unless said), at `price` as
+    /// the caller saw it.
     QString Order(const Caller& caller, const QString& code, const QString& restaurantCode, const Json& lines,
-                  double price, int paymentMethod = 0);
+                  double price, int paymentMethod = 0, const Json& address = {});
 
     Answer Upload(const Caller& caller, const QString& path, const QByteArray& bytes);
     /// The file's metadata, or with a token its bytes. `path` is percent-encoded here.
