@@ -19,8 +19,11 @@ namespace {
 
 constexpr int IndentWidth = 4;
 
-/// Asked before parsing, because copying, comparing and writing a value all recurse.
-bool IsTooDeep(const QByteArray& utf8) {
+/// Asked before parsing, in one pass: copying, comparing and writing a value all recurse, and an object finds each key
+/// by looking at every one before it.
+bool IsWithinBounds(const QByteArray& utf8, int mostMembers) {
+    std::array<int, MaxJsonDepth + 1> members{};
+    std::array<bool, MaxJsonDepth + 1> isObject{};
     int depth = 0;
     bool isInText = false;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
@@ -31,10 +34,17 @@ bool IsTooDeep(const QByteArray& utf8) {
             i += character == '\\' ? 1 : 0;
         else if (character == ']' || character == '}')
             --depth;
-        else if ((character == '[' || character == '{') && ++depth > MaxJsonDepth)
-            return true;
+        else if (character == '[' || character == '{') {
+            if (++depth > MaxJsonDepth)
+                return false;
+            if (depth > 0) {
+                isObject[depth] = character == '{';
+                members[depth] = 1;
+            }
+        } else if (character == ',' && depth > 0 && isObject[depth] && ++members[depth] > mostMembers)
+            return false;
     }
-    return false;
+    return true;
 }
 
 /// The library's own digits are not always the shortest, so fractions are written here.
@@ -78,8 +88,8 @@ void Write(QByteArray& out, const Json& json, JsonStyle style, int depth) {
 
 } // namespace
 
-std::optional<Json> ParseJson(const QByteArray& utf8) {
-    if (IsTooDeep(utf8))
+std::optional<Json> ParseJson(const QByteArray& utf8, int mostMembers) {
+    if (!IsWithinBounds(utf8, mostMembers))
         return std::nullopt;
     Json json = Json::parse(utf8.begin(), utf8.end(), nullptr, false);
     if (json.is_discarded())
@@ -87,8 +97,8 @@ std::optional<Json> ParseJson(const QByteArray& utf8) {
     return std::make_optional(std::move(json));
 }
 
-std::optional<Json> ParseJson(const QString& text) {
-    return ParseJson(text.toUtf8());
+std::optional<Json> ParseJson(const QString& text, int mostMembers) {
+    return ParseJson(text.toUtf8(), mostMembers);
 }
 
 std::optional<Json> ParseJson(const char* utf8) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -22,9 +23,10 @@ using Json = nlohmann::ordered_json;
 
 inline constexpr int MaxJsonDepth = 64;
 
-/// None for a malformed text, and for one nested deeper than MaxJsonDepth.
-std::optional<Json> ParseJson(const QByteArray& utf8);
-std::optional<Json> ParseJson(const QString& text);
+/// None for a malformed text, for one nested deeper than MaxJsonDepth, and for one with an object of more than
+/// `mostMembers`. Parsing takes time in proportion to the text's size times that bound.
+std::optional<Json> ParseJson(const QByteArray& utf8, int mostMembers = std::numeric_limits<int>::max());
+std::optional<Json> ParseJson(const QString& text, int mostMembers = std::numeric_limits<int>::max());
 std::optional<Json> ParseJson(const char* utf8);
 
 enum class JsonStyle { Compact, Pretty };

@@ -126,8 +126,9 @@ std::optional<DataFault> Backend::lastFault() const {
     return _lastFault;
 }
 
-Reply Backend::Handle(const Request& request) {
+Reply Backend::Handle(const Request& sent) {
     try {
+        const Request request = WithJsonBody(sent);
         return _Transact([&](const Context& context) { return Route(context, request); });
     } catch (const Failure& failure) {
         return ErrorReply(failure.status, failure.what());

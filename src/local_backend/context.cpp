@@ -31,11 +31,18 @@ void Context::Add(const QString& path, const QString& key, int amount) const {
     Write(path, fields);
 }
 
+Request WithJsonBody(const Request& request) {
+    Request parsed = request;
+    if (request.body.size() <= MaxJsonBytes)
+        parsed.json = codec::ParseJson(request.body, MostJsonMembers).value_or(codec::Json::value_t::discarded);
+    return parsed;
+}
+
 codec::Json JsonBody(const Request& request) {
     Require(request.body.size() <= MaxJsonBytes, Status::TooLarge, "The request is too large.");
-    auto body = codec::ParseJson(request.body);
+    const auto body = request.json ? request.json : codec::ParseJson(request.body, MostJsonMembers);
     Require(body && body->is_object(), Status::Malformed, "The body is no JSON object.");
-    return std::move(*body);
+    return *body;
 }
 
 Reply JsonReply(const codec::Json& json) {

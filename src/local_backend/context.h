@@ -41,6 +41,11 @@ Value MemberOr(const codec::Json& json, std::string_view key, Value fallback) {
     return codec::FromJson<Value>(codec::Member(json, key)).value_or(fallback);
 }
 
+/// More than any object of the app has, and few enough that a stranger's text is parsed in time linear in its size.
+inline constexpr int MostJsonMembers = 1000;
+
+/// The request with its body parsed, when it may be JSON: which is slow work for the lock to wait on.
+Request WithJsonBody(const Request& request);
 /// Fails unless the body is a JSON object of a sensible size.
 codec::Json JsonBody(const Request& request);
 Reply JsonReply(const codec::Json& json);

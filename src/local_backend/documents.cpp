@@ -8,6 +8,7 @@
 #include "local_backend/wire_fields.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <cmath>
 
@@ -125,12 +126,18 @@ Reply GetDocuments(const Context& context, const Request& request) {
     const Json body = JsonBody(request);
     const QString readTime = NowText(context);
     QByteArrayList entries;
+    QSet<QString> named;
+    qsizetype replyBytes = 0;
     for (const Json& name : ListIn(body, "documents")) {
         const QString path = PathOf(context, name);
+        Require(!named.contains(path), Status::Malformed, "A document is named twice.");
+        named.insert(path);
         RequireAccess(MayRead(sender, path, context.store));
         const auto document = context.store.ReadWire(path);
         entries += document ? FoundEntry(name, *document, readTime)
                             : codec::WriteJson({{"missing", name}, {"readTime", readTime}});
+        replyBytes += entries.back().size() + 1;
+        Require(replyBytes <= MaxReplyBytes, Status::Malformed, "The documents come to more than 8 MB.");
     }
     return {.body = '[' + entries.join(',') + ']'};
 }

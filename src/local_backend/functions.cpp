@@ -36,7 +36,7 @@ Function Named(const QString& name) {
 
 codec::Json Arguments(const Request& request, const QString& passPhrase) {
     const auto text = codec::AESController::Decrypt(codec::MemberText(JsonBody(request), "data"), passPhrase);
-    const auto arguments = text ? codec::ParseJson(*text) : std::nullopt;
+    const auto arguments = text ? codec::ParseJson(*text, MostJsonMembers) : std::nullopt;
     Require(arguments && arguments->is_object(), Status::Malformed, "The envelope cannot be read.");
     return *arguments;
 }

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "local_backend/connection.h"
+#include "local_backend/crew.h"
 #include "local_backend/message.h"
-#include "local_backend/reception.h"
 
-#include <httplib.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <thread>
+#include <optional>
 
 namespace local_backend {
 
-/// HTTP on 127.0.0.1. The library only parses and answers requests: a reception reads and writes every connection, so
-/// that slow clients hold no thread, and a few workers answer the requests that have arrived whole.
-class Listener final : private httplib::Server {
+/// HTTP on 127.0.0.1. One thread reads and writes every connection, so that slow clients hold no thread, and a few
+/// workers answer the requests that have arrived whole.
+class Listener {
 public:
     /// Connections queue from here on. Port 0 takes a free one. Throws when the port cannot be had.
     Listener(int port, const std::function<Reply(const Request&)>& handle);
-    ~Listener() override;
+    ~Listener();
+    Listener(const Listener&) = delete;
 
     int port() const { return _port; }
 
@@ -29,26 +31,19 @@ public:
     void Stop();
 
 private:
-    /// Workers and the requests that wait for them.
-    struct Crew {
-        std::condition_variable hasWork;
-        std::deque<std::unique_ptr<Link>> work;
-    };
+    /// Takes the next connection, unless as many are open as are allowed; one that closes makes room again.
+    void _Accept();
 
-    bool process_and_close_socket(socket_t socket) override;
-    void _Work(Crew& crew);
-    void _Answer(std::unique_ptr<Link> link);
-
+    std::optional<boost::asio::io_context> _io;
+    std::optional<boost::asio::ip::tcp::acceptor> _acceptor;
+    std::optional<boost::asio::steady_timer> _retry;
     int _port = 0;
-    /// A second handle on the listening socket, which stays valid when the library closes its own.
-    int _door = -1;
     std::atomic<bool> _isStopping = false;
-    Reception _reception;
-    std::mutex _mutex;
+    bool _isAccepting = false;
+    size_t _connections = 0;
     Crew _quick;
-    /// For the requests that stretch a password, so that however many there are, the others need not wait for them.
     Crew _slow;
-    std::vector<std::thread> _workers;
+    Desk _desk;
 };
 
 } // namespace local_backend

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "codec/json.h"
+
 #include <QByteArray>
 #include <QMap>
+
+#include <optional>
 
 namespace local_backend {
 
 inline constexpr qsizetype MaxBodyBytes = 8 * 1024 * 1024;
+inline constexpr qsizetype MaxReplyBytes = 8 * 1024 * 1024;
 
 struct Request {
     QByteArray method = "GET";
     QByteArray target; ///< The path and the query, still percent-encoded.
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
+    /// The body as JSON, when it is one of a sensible size; parsed before the backend's lock is taken.
+    std::optional<codec::Json> json;
 
     /// Empty when absent. The name's case does not matter.
     QByteArray header(const QByteArray& name) const;

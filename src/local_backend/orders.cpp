@@ -94,7 +94,7 @@ bool IsUsersMove(OrderStatus from, OrderStatus to) {
 void PlaceOrder(Call& call) {
     RefuseUnlessVerified(call);
     RefuseUnlessInvited(call);
-    const Json sent = codec::ParseJson(call.Text("order")).value_or(nullptr);
+    const Json sent = codec::ParseJson(call.Text("order"), MostJsonMembers).value_or(nullptr);
     const Ticket ticket{CodeIn(sent, "code"), CodeIn(Member(sent, "restaurant"), "code"), call.Code("cityCode")};
     RefuseUnless(!call.store.ReadTicket(ticket.orderCode) &&
                      !call.store.Read(OrderPath(ticket.restaurantCode, ticket.orderCode)),

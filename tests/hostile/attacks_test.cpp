@@ -235,19 +235,6 @@ const Attack Attacks[] = {
          }
          EXPECT_TRUE(slow.back()->waitForDisconnected(60'000)) << "however steadily a request trickles, it ends";
      }},
-
-    {"RequestsThatNeverEnd",
-     [](Neighbourhood& n) {
-         const Sockets large = Unfinished(n, 12,
-                                          "POST /v1/x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n800000\r\n" +
-                                              QByteArray(7 * 1024 * 1024, 'x'));
-         EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
-         for (const QDeadlineTimer patience(3000); !patience.hasExpired() && std::ranges::all_of(large, IsOpen);)
-             ;
-         const auto open = std::ranges::count_if(large, IsOpen);
-         EXPECT_LT(open, 12) << "some were dropped long before their deadline, for holding too much";
-         EXPECT_GT(open, 0) << "only as many as the bound needs";
-     }},
     {"SlowSignInsBeforeARead",
      [](Neighbourhood& n) {
          // More than there are workers for other requests.

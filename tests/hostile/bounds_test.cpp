@@ -1,0 +1,371 @@
+#include "local_backend/paths.h"
+#include "neighbourhood.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QUrl>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace {
+
+using codec::Json;
+using local_backend::UserPath;
+using testing::Each;
+using testing::Lt;
+
+constexpr qint64 HonestMillis = 1000;
+constexpr auto ReadPause = std::chrono::milliseconds(20);
+constexpr int Patience = 60'000;
+constexpr int LargeBytes = 7 * 1024 * 1024;
+/// How many the server holds at once: 112 MB of its 128 are for large requests and replies.
+constexpr int HeldLargeRequests = 112 / 7;
+
+/// A blocking connection of its own, closed when it ends.
+class Wire {
+public:
+    explicit Wire(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        _isOpen = _socket >= 0 && ::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Wire() { ::close(_socket); }
+    Wire(const Wire&) = delete;
+
+    bool isOpen() const { return _isOpen; }
+
+    /// False once the server has closed the connection.
+    bool Write(const QByteArray& bytes) {
+        for (qsizetype sent = 0; _isOpen && sent < bytes.size();) {
+            const ssize_t count = ::send(_socket, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            _isOpen = count > 0;
+            sent += std::max<ssize_t>(count, 0);
+        }
+        return _isOpen;
+    }
+
+    /// Whether the server has hung up, or sent something, within `millis`.
+    bool HasSpoken(int millis = 0) {
+        pollfd polled{_socket, POLLIN, 0};
+        return ::poll(&polled, 1, millis) > 0;
+    }
+
+    /// All that comes until the server hangs up, as an answer.
+    Answer Read() {
+        QByteArray reply;
+        std::array<char, 64 * 1024> chunk{};
+        for (ssize_t count; HasSpoken(Patience) && (count = ::recv(_socket, chunk.data(), chunk.size(), 0)) > 0;)
+            reply.append(chunk.data(), count);
+        _isOpen = false;
+        const qsizetype headersEnd = reply.indexOf("\r\n\r\n");
+        if (!reply.startsWith("HTTP/1.1 ") || headersEnd < 0)
+            return {};
+        return {.status = reply.mid(9, 3).toInt(), .body = reply.mid(headersEnd + 4)};
+    }
+
+private:
+    int _socket;
+    bool _isOpen = false;
+};
+
+QByteArray Head(const QByteArray& target, const QList<QByteArray>& headers = {}) {
+    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers.join("") + "\r\n";
+}
+
+QByteArray LengthHeader(qsizetype bytes) {
+    return "Content-Length: " + QByteArray::number(bytes) + "\r\n";
+}
+
+const QByteArray Chunked = "Transfer-Encoding: chunked\r\n";
+
+/// The victim reads its own document from another thread, again and again, for as long as this lives.
+class HonestReads {
+public:
+    explicit HonestReads(Neighbourhood& n)
+        : _reading(std::async(std::launch::async, [this, &n] {
+              std::vector<qint64> millis;
+              const QString home = UserPath(n.victim.id);
+              while (!_isOver) {
+                  QElapsedTimer read;
+                  read.start();
+                  const int status = n.Get(n.victim, home).status;
+                  millis.push_back(status == 200 ? read.elapsed() : Patience);
+                  std::this_thread::sleep_for(ReadPause);
+              }
+              return millis;
+          })) {}
+
+    /// How long each read took; failed ones as if they had waited without end.
+    std::vector<qint64> Stop() {
+        _isOver = true;
+        return _reading.get();
+    }
+
+private:
+    std::atomic<bool> _isOver = false;
+    std::future<std::vector<qint64>> _reading;
+};
+
+/// One of the issue's attacks, which asserts its own refusal; the harness asserts that the victim's reads, from
+/// another connection, were answered meanwhile within a second.
+struct Attack {
+    const char* name;
+    std::function<void(Neighbourhood&)> play;
+    int passwordRounds = 1;
+};
+
+void PrintTo(const Attack& attack, std::ostream* out) {
+    *out << attack.name;
+}
+
+QString BatchGetTarget(Neighbourhood& n) {
+    return "/v1/" + n.Name("") + ":batchGet";
+}
+
+long Count(const std::vector<Answer>& answers, int status) {
+    return std::ranges::count_if(answers, [status](const Answer& answer) { return answer.status == status; });
+}
+
+const Attack Attacks[] = {
+    {"ChunkSizesThatOverflow",
+     [](Neighbourhood& n) {
+         const QByteArray head = Head("/v1/x", {Chunked});
+         const QString tooLarge = "The request is too large.";
+         const QString malformed = "The request is malformed.";
+         const std::pair<QByteArray, QString> cases[] = {
+             {head + "7fffffffffffffff\r\nxx", tooLarge},    {head + "ffffffffffffffff\r\nxx", tooLarge},
+             {head + "10000000000000000\r\nxx", malformed},  {head + "-1\r\nxx", malformed},
+             {head + "3\r\nabcdef\r\n0\r\n\r\n", malformed},
+         };
+         for (const auto& [request, error] : cases) {
+             const Answer answer = Exchange(n.port(), request);
+             EXPECT_EQ(answer.status, error == tooLarge ? 413 : 400) << request.toStdString();
+             EXPECT_EQ(answer.error(), error) << request.toStdString();
+         }
+     }},
+    {"BodiesOfOneByteChunks",
+     [](Neighbourhood& n) {
+         QByteArray body;
+         for (int chunk = 0; chunk < 400'000; ++chunk)
+             body += "1\r\nx\r\n";
+         const QByteArray request = Head(BatchGetTarget(n).toUtf8(), {Chunked}) + body + "0\r\n\r\n";
+         std::vector<std::future<Answer>> streams;
+         for (int stream = 0; stream < 6; ++stream)
+             streams.push_back(std::async(std::launch::async, [&] { return Exchange(n.port(), request); }));
+         for (auto& stream : streams) {
+             const Answer answer = stream.get();
+             EXPECT_EQ(answer.status, 400);
+             EXPECT_EQ(answer.error(), "The body is no JSON object.");
+         }
+     }},
+    {"ObjectsOfManyKeys",
+     [](Neighbourhood& n) {
+         const QByteArray letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+         QByteArray body = "{";
+         for (int key = 0; key < 65'000; ++key) {
+             const QByteArray name = QByteArray(1, letters[key % 52]) + letters[key / 52 % 52] + letters[key / 52 / 52];
+             body += (key ? ",\"" : "\"") + name + "\":0";
+         }
+         body += "}";
+         ASSERT_GT(body.size(), 500 * 1024);
+         const QString targets[] = {BatchGetTarget(n), "/v1/" + n.Name("") + ":commit", n.FunctionTarget("order")};
+         std::vector<std::future<std::vector<Answer>>> clients;
+         for (int client = 0; client < 2; ++client) {
+             clients.push_back(std::async(std::launch::async, [&] {
+                 std::vector<Answer> answers;
+                 for (int round = 0; round < 2; ++round) {
+                     for (const QString& target : targets)
+                         answers.push_back(n.Post(target, body, n.anonymous));
+                 }
+                 return answers;
+             }));
+         }
+         for (auto& client : clients) {
+             for (const Answer& answer : client.get()) {
+                 EXPECT_EQ(answer.status, 400);
+                 EXPECT_EQ(answer.error(), "The body is no JSON object.");
+             }
+         }
+         Json many = Json::object();
+         for (int key = 0; key < 1000; ++key)
+             many[std::to_string(key)] = 0;
+         EXPECT_EQ(n.Post(BatchGetTarget(n), Json{{"documents", Json::array()}, {"many", many}}).status, 200)
+             << "an object of a thousand members is read";
+     }},
+    {"RepliesLargerThanAnyBound",
+     [](Neighbourhood& n) {
+         const QString own = UserPath(n.neighbour.id) + "/timestamps/large";
+         ASSERT_EQ(n.Commit(n.neighbour, {n.Update(own, {{"value", QString(450 * 1024, 'x')}})}).status, 200);
+         Json names = Json::array();
+         for (int name = 0; name < 500; ++name)
+             names.push_back(n.Name(own));
+         const Answer twice = n.Post(BatchGetTarget(n), Json{{"documents", names}}, n.neighbour);
+         EXPECT_EQ(twice.status, 400);
+         EXPECT_EQ(twice.error(), "A document is named twice.");
+         EXPECT_EQ(codec::MemberText(codec::Member(twice.json(), "error"), "status"), "INVALID_ARGUMENT");
+
+         // Documents that anyone may read, which together come to more than any reply may.
+         Json many = Json::array();
+         for (int index = 0; index < 9; ++index) {
+             const QString path = "caches/large" + QString::number(index);
+             n.backend().PutDocument(path, {{"value", QString(1024 * 1024, 'x')}});
+             many.push_back(n.Name(path));
+         }
+         const Answer tooMany = n.Post(BatchGetTarget(n), Json{{"documents", many}}, n.anonymous);
+         EXPECT_EQ(tooMany.status, 400);
+         EXPECT_EQ(tooMany.error(), "The documents come to more than 8 MB.");
+         many.erase(many.end() - 2, many.end());
+         EXPECT_EQ(n.Post(BatchGetTarget(n), Json{{"documents", many}}, n.anonymous).status, 200) << "7 MB is read";
+     }},
+    {"WholeRequestsWhileThePasswordWorkersAreBusy",
+     [](Neighbourhood& n) {
+         // Three sign-ins for each worker that stretches passwords, each of a few accounts, which are limited.
+         constexpr int Accounts = 8;
+         constexpr int SignInsEach = 3;
+         const auto email = [](int index) { return "komsu" + QString::number(index) + "@ornek.com"; };
+         std::vector<std::future<QString>> signIns;
+         for (int index = 0; index < Accounts; ++index)
+             signIns.push_back(std::async(std::launch::async, [&, index] { return n.SignUp(email(index)).id; }));
+         for (auto& signUp : signIns)
+             ASSERT_FALSE(signUp.get().isEmpty());
+         signIns.clear();
+         for (int index = 0; index < Accounts * SignInsEach; ++index)
+             signIns.push_back(std::async(
+                 std::launch::async, [&, index] { return n.SignIn(email(index % Accounts), "a password").error(); }));
+         std::this_thread::sleep_for(std::chrono::milliseconds(100)); // by now they stretch the password
+
+         const QByteArray large(LargeBytes, 'x');
+         const QByteArray target =
+             "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword?key=" + n.settings().apiKey.toUtf8();
+         std::vector<std::future<Answer>> sent;
+         for (int index = 0; index < 2 * HeldLargeRequests; ++index)
+             sent.push_back(std::async(std::launch::async, [&] {
+                 Wire wire(n.port());
+                 wire.Write(Head(target, {LengthHeader(large.size())}) + large);
+                 return wire.Read();
+             }));
+         std::vector<Answer> answers;
+         for (auto& answer : sent)
+             answers.push_back(answer.get());
+         EXPECT_GE(Count(answers, 503), HeldLargeRequests) << "refused, for they would hold too much";
+         EXPECT_EQ(Count(answers, 503) + Count(answers, 413), long(answers.size())) << "and the others answered";
+         for (const Answer& answer : answers) {
+             if (answer.status == 503)
+                 EXPECT_EQ(answer.error(), "The server is busy; try again shortly.");
+         }
+         for (auto& signIn : signIns)
+             EXPECT_EQ(signIn.get(), "");
+     },
+     400'000},
+    {"UnfinishedRequestsPastTheBudget",
+     [](Neighbourhood& n) {
+         const QByteArray start = Head("/v1/x", {Chunked}) + "800000\r\n" + QByteArray(LargeBytes, 'x');
+         std::vector<std::unique_ptr<Wire>> wires;
+         for (int wire = 0; wire < HeldLargeRequests + 6; ++wire) {
+             wires.push_back(std::make_unique<Wire>(n.port()));
+             wires.back()->Write(start);
+         }
+         std::vector<Answer> refused;
+         for (const auto& wire : wires) {
+             if (wire->HasSpoken(100))
+                 refused.push_back(wire->Read());
+         }
+         EXPECT_GE(refused.size(), 6);
+         EXPECT_LE(refused.size(), 8) << "the others are held";
+         EXPECT_EQ(Count(refused, 503), long(refused.size()));
+     }},
+    {"RepliesThatAreNeverRead",
+     [](Neighbourhood& n) {
+         const QString path = "Images/Sprites/Banner/large";
+         n.backend().PutFile(path, QByteArray(LargeBytes, 'x'));
+         const QByteArray request = "GET /v0/b/" + n.settings().storageBucket.toUtf8() + "/o/" +
+                                    QUrl::toPercentEncoding(path) + "?alt=media HTTP/1.1\r\nConnection: close\r\n\r\n";
+         std::vector<std::unique_ptr<Wire>> wires;
+         for (int wire = 0; wire < HeldLargeRequests + 8; ++wire) {
+             wires.push_back(std::make_unique<Wire>(n.port()));
+             wires.back()->Write(request);
+         }
+         // Meanwhile the harness reads; then the replies are read at last.
+         std::this_thread::sleep_for(std::chrono::seconds(2));
+         std::vector<Answer> answers;
+         for (const auto& wire : wires)
+             answers.push_back(wire->Read());
+         EXPECT_LE(Count(answers, 200), HeldLargeRequests);
+         EXPECT_GE(Count(answers, 503), 8);
+         EXPECT_EQ(Count(answers, 200) + Count(answers, 503), long(answers.size()));
+         for (const Answer& answer : answers) {
+             if (answer.status == 200)
+                 EXPECT_EQ(answer.body.size(), LargeBytes);
+             else
+                 EXPECT_EQ(answer.error(), "The server is busy; try again shortly.");
+         }
+     }},
+    {"TricklingConnectionsBesideLargeUploads",
+     [](Neighbourhood& n) {
+         std::atomic<bool> isOver = false;
+         std::atomic<int> shed = 0;
+         auto trickling = std::async(std::launch::async, [&] {
+             std::vector<std::unique_ptr<Wire>> wires(520);
+             while (!isOver) {
+                 for (auto& wire : wires) {
+                     if (wire && wire->HasSpoken()) {
+                         wire.reset();
+                         ++shed;
+                     }
+                     if (!wire)
+                         wire = std::make_unique<Wire>(n.port());
+                     wire->Write("P");
+                 }
+                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
+             }
+         });
+         std::this_thread::sleep_for(std::chrono::seconds(1));
+         const QByteArray bytes(600 * 1024, 'u');
+         const QByteArray body = "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\n"
+                                 "Content-Type: application/octet-stream\r\n\r\n" +
+                                 bytes + "\r\n--b--\r\n";
+         for (int upload = 0; upload < 5; ++upload) {
+             Wire wire(n.port());
+             const QByteArray request =
+                 Head("/v0/b/" + n.settings().storageBucket.toUtf8() + "/o?name=" +
+                          QUrl::toPercentEncoding(UserPath(n.neighbour.id) + "/u" + QString::number(upload)),
+                      {"Content-Type: multipart/related; boundary=b\r\n", "X-Goog-Upload-Protocol: multipart\r\n",
+                       "Authorization: Firebase " + n.neighbour.idToken.toUtf8() + "\r\n", LengthHeader(body.size())}) +
+                 body;
+             for (qsizetype piece = 0; piece < request.size(); piece += 16 * 1024) {
+                 wire.Write(request.mid(piece, 16 * 1024));
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             }
+             EXPECT_EQ(wire.Read().status, 200) << upload;
+         }
+         for (const QDeadlineTimer patience(Patience); shed == 0 && !patience.hasExpired();)
+             std::this_thread::sleep_for(ReadPause);
+         isOver = true;
+         trickling.get();
+         EXPECT_GT(shed.load(), 0) << "the trickling ones were shed";
+     }},
+};
+
+class HostileBounds : public testing::TestWithParam<Attack> {};
+
+TEST_P(HostileBounds, HoldAndHonestReadsAreAnsweredMeanwhile) {
+    Neighbourhood neighbourhood(GetParam().passwordRounds);
+    HonestReads reads(neighbourhood);
+    GetParam().play(neighbourhood);
+    const std::vector<qint64> millis = reads.Stop();
+    EXPECT_FALSE(millis.empty());
+    EXPECT_THAT(millis, Each(Lt(HonestMillis)));
+    EXPECT_EQ(neighbourhood.Get(neighbourhood.victim, UserPath(neighbourhood.victim.id)).status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attacks, HostileBounds, testing::ValuesIn(Attacks),
+                         [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
+
+} // namespace
