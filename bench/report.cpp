@@ -52,6 +52,15 @@ Timings ScrollWithFew() {
 
 } // namespace
 
+void PrintBackendReport() {
+    const CrowdedBackend backend = TimeReadsBesideNeighbours();
+    const AttackedBackend attacked = TimeReadsBesideAttacks();
+    Print("crowded_read_p99_ms", backend.reads.Percentile(99), 0);
+    Print("attacked_read_p99_ms", attacked.reads.Percentile(99), 0);
+    Print("attacked_peak_mb", attacked.peakMegabytes, 0);
+    Print("attacked_read_median_ms", attacked.reads.median(), 0);
+}
+
 void PrintReport(const QProcessEnvironment& desktop) {
     const StartUp startUp = TimeStartUp(desktop);
     // Before and after: a machine's speed drifts, over some seconds, by more than the two lists differ.
@@ -59,6 +68,7 @@ void PrintReport(const QProcessEnvironment& desktop) {
     const CrowdedRun run = RunWithMany();
     scrollWithFew.Add(ScrollWithFew());
     const CrowdedBackend backend = TimeReadsBesideNeighbours();
+    const AttackedBackend attacked = TimeReadsBesideAttacks();
 
     Print("scroll_vs_copy", run.scroll.median() / run.copies.median(), 2);
     Print("scroll_p99_ms", std::max(run.scroll.Percentile(99), run.fling.Percentile(99)), 1);
@@ -68,6 +78,8 @@ void PrintReport(const QProcessEnvironment& desktop) {
     Print("first_frame_ms", startUp.later.median(), 0);
     Print("peak_rss_mb", run.peakMegabytes, 0);
     Print("crowded_read_p99_ms", backend.reads.Percentile(99), 0);
+    Print("attacked_read_p99_ms", attacked.reads.Percentile(99), 0);
+    Print("attacked_peak_mb", attacked.peakMegabytes, 0);
 
     // These have no target; they help to read the others.
     Print("copy_ms", run.copies.median(), 2);
