@@ -79,6 +79,8 @@ void Connection::_ReadRequest() {
     _parser.emplace();
     _parser->header_limit(MaxHeaderBytes);
     _parser->body_limit(MaxBodyBytes);
+    // Parses all that has come, rather than one piece of a chunked body for each read.
+    _parser->eager(true);
     _parsedBytes = 0;
     _promisedBytes = 0;
     _started = {};
