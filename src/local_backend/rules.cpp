@@ -104,12 +104,12 @@ bool IsScore(const Json& score) {
     return value >= LeastScore && value <= MostScore && std::fmod(value, ScoreStep) == 0;
 }
 
-/// Only where the user has had an order delivered, as the app asks for a rating.
+/// Only where the user has had an order delivered, as the app asks for a rating; so never from an anonymous account.
 bool MayWriteScores(const Account& sender, const Change& change, Store& store) {
     const Json before = change.before.value_or(Json::object());
     const Json& own = Member(*change.after, sender.id.toStdString());
-    return !sender.isAnonymous() && DiffersOnlyIn(before, *change.after, {sender.id}) && own.size() == 2 &&
-           IsScore(Member(own, "tasteScore")) && IsScore(Member(own, "portionScore")) &&
+    return DiffersOnlyIn(before, *change.after, {sender.id}) && own.size() == 2 && IsScore(Member(own, "tasteScore")) &&
+           IsScore(Member(own, "portionScore")) &&
            HasCompletedOrderAt(store, sender.id, change.path.section('/', 1, 1));
 }
 

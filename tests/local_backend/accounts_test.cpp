@@ -2,6 +2,7 @@
 #include "codec/hashes.h"
 #include "codec/invitation.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -78,6 +79,9 @@ TEST_F(AccountsTest, TheDataFolderIsPrivateAndHoldsNoPassword) {
     const QTemporaryDir folder;
     Start(folder.path());
     SignUp("ayse@ornek.com");
+    EXPECT_EQ(BodyOf(Accounts("signInWithPassword",
+                              {{"email", "ayse@ornek.com"}, {"password", "a guess"}}))["error"]["message"],
+              "INVALID_PASSWORD");
     QByteArray stored;
     for (const QFileInfo& info : QDir(folder.path()).entryInfoList(QDir::Files)) {
         EXPECT_FALSE(info.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(info.fileName());
@@ -87,6 +91,8 @@ TEST_F(AccountsTest, TheDataFolderIsPrivateAndHoldsNoPassword) {
     }
     EXPECT_TRUE(stored.contains("ayse@ornek.com"));
     EXPECT_FALSE(stored.contains("secret password"));
+    EXPECT_FALSE(stored.contains(QCryptographicHash::hash("ayse@ornek.com", QCryptographicHash::Sha256).toHex()))
+        << "the wrong passwords are kept under a name that a list of addresses finds";
 }
 
 TEST_F(AccountsTest, VerificationLimitsResendsAgeAndTries) {

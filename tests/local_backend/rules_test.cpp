@@ -73,6 +73,8 @@ TEST_F(RulesTest, EachWriteRuleRefusesWhatTheAppNeverWrites) {
         {"not the phone", user, Merge(Own("/secret/data"), {{"phone", "5329999999"}}), 403},
         {"stars as they are", user, Merge(Own("/rewards/izmir"), {{Partner.toStdString(), 30}}), 200},
         {"stars changed", user, Merge(Own("/rewards/izmir"), {{Partner.toStdString(), 31}}), 403},
+        {"a summary taken away", user, Update(Own("/orders/home1"), {{"DONE", Stored(Own("/orders/home1"))["DONE"]}}),
+         403},
         {"a delivered order's summary marked rated", user, Marked("DONE"), 200},
         {"an order being prepared is not rated", user, Marked("OPEN"), 403},
         {"marked unrated", user, Marked("DONE", {{"isRated", false}}), 403},
