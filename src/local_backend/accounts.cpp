@@ -116,6 +116,7 @@ Reply RenewToken(const Context& context, const Request& request) {
     return JsonReply({{"id_token", idToken},
                       {"access_token", idToken},
                       {"refresh_token", refreshToken},
+                      {"user_id", account.id},
                       {"expires_in", QString::number(TokenSeconds)}});
 }
 

@@ -546,6 +546,11 @@ const Attack Attacks[] = {
          EXPECT_EQ(Successes(results), 1);
          EXPECT_EQ(std::ranges::count(results, QString("ORDER_IN_PROGRESS")), 5);
          EXPECT_EQ(n.Order(n.neighbour, "LATER"), "ORDER_IN_PROGRESS");
+         const QString placed = "AGAIN" + QString::number(std::ranges::find(results, "SUCCESS") - results.begin());
+         for (const auto status : {local_backend::OrderStatus::PREPARING, local_backend::OrderStatus::DELIVERING}) {
+             n.backend().MoveOrder(placed, status);
+             EXPECT_EQ(n.Order(n.neighbour, "ACCEPTED"), "ORDER_IN_PROGRESS") << "once it is accepted too";
+         }
          EXPECT_EQ(OrderCount(n, n.neighbour), 1);
      }},
     {"OrdersToAnAddressThatIsNotTheCallersOwn",
@@ -745,6 +750,34 @@ const Attack Attacks[] = {
              throwaways << n.Redeem(n.SignUp("atilan" + QString::number(index) + "@ornek.com"), invitation);
          EXPECT_EQ(throwaways, QStringList(20, "NOT_VERIFIED"));
          EXPECT_EQ(n.Redeem(n.Verified("yeni@ornek.com", Phone(0)), invitation), "SUCCESS");
+     }},
+    {"AStrangerKeepsTheAddressWaiting",
+     [](Neighbourhood& n) {
+         std::atomic<bool> isOver = false;
+         auto stranger = std::async(std::launch::async, [&] {
+             QStringList answers;
+             for (int guess = 0; !isOver; ++guess) {
+                 answers << n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
+                 QThread::msleep(50);
+             }
+             return answers;
+         });
+         // The victim's phone, which signed in before, renews its session all the while.
+         QList<int> renewals;
+         for (int renewal = 0; renewal < 10; ++renewal) {
+             QThread::msleep(200);
+             const Answer answer = n.Renew(n.victim.refreshToken);
+             renewals << answer.status;
+             EXPECT_EQ(MemberText(answer.json(), "user_id"), n.victim.id);
+         }
+         const Answer typed = n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword);
+         isOver = true;
+         const QStringList answers = stranger.get();
+         EXPECT_EQ(renewals, QList<int>(10, 200));
+         EXPECT_EQ(answers.count("INVALID_PASSWORD"), 5);
+         EXPECT_EQ(typed.error(),
+                   "TOO_MANY_ATTEMPTS_TRY_LATER : Too many unsuccessful sign-in attempts. Please try again later.")
+             << "a phone without a session waits with the stranger";
      }},
     {"CommentsWithoutOrders",
      [](Neighbourhood& n) {
