@@ -62,6 +62,28 @@ void Accounts::SignIn(const QString& email, const QString& password, Completion<
     Authenticate(_connection, "signInWithPassword", EmailBody(email, password), std::move(done));
 }
 
+void Accounts::Resume(const QString& email, const QString& refreshToken, Completion<Account> done) {
+    const BackendSettings& settings = _connection.settings;
+    const platform::HttpRequest request{
+        .method = "POST",
+        .url = Address(settings, Service::Token, "token?key=" + QUrl::toPercentEncoding(settings.apiKey)),
+        .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+        .body = "grant_type=refresh_token&refresh_token=" + QUrl::toPercentEncoding(refreshToken)};
+    const auto read = [&connection = _connection, round = _connection.signInRound, email](const codec::Json& reply) {
+        return TakeCredentials(connection, round,
+                               {{"localId", codec::MemberText(reply, "user_id")},
+                                {"email", email},
+                                {"idToken", codec::MemberText(reply, "id_token")},
+                                {"refreshToken", codec::MemberText(reply, "refresh_token")},
+                                {"expiresIn", codec::MemberText(reply, "expires_in")}});
+    };
+    _connection.Send<Account>(request, Authorisation::None, read, std::move(done));
+}
+
+QString Accounts::refreshToken() const {
+    return _connection.credentials ? _connection.credentials->refreshToken : QString();
+}
+
 void Accounts::Create(const QString& email, const QString& password, Completion<Account> done) {
     Authenticate(_connection, "signUp", EmailBody(email, password), std::move(done));
 }

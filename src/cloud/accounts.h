@@ -31,6 +31,11 @@ public:
 
     void SignInAnonymously(Completion<Account> done);
     void SignIn(const QString& email, const QString& password, Completion<Account> done);
+    /// Signs in again with the refresh token of an earlier session of the account with that address, without its
+    /// password.
+    void Resume(const QString& email, const QString& refreshToken, Completion<Account> done);
+    /// The signed-in session's, to be kept for `Resume`; empty while nobody is signed in.
+    QString refreshToken() const;
     void Create(const QString& email, const QString& password, Completion<Account> done);
     /// Deletes the signed-in account and, when that has succeeded, signs it out.
     void Delete(Completion<> done = {});

@@ -65,7 +65,7 @@ Routine FirebaseController::_Login(QString resultCode, QString email, QString pa
 
     if (WWWController::Instance && state().user && state().user->isQRCodeComplete())
         StartRoutine(WWWController::Instance->User());
-    SavedLogin{email, password}.Save(engine::CurrentDevice());
+    SavedLogin{email, password, _client.accounts().refreshToken()}.Save(engine::CurrentDevice());
     co_await Timestamp(GenerateResult());
     if (CheckNotifications())
         co_await Kestrelworks::Orvane::Constants::WaitForHalfSecond;
@@ -83,7 +83,17 @@ Routine FirebaseController::_LoginInit(QString resultCode, QString email, QStrin
                 return operation.Refuse("WRONG_PASSWORD");
             operation.End(!account.isFaulted());
         };
-        _client.accounts().SignIn(email, password, operation.Finally<cloud::Account>(answered));
+        const auto withPassword = [=, this] {
+            _client.accounts().SignIn(email, password, operation.Finally<cloud::Account>(answered));
+        };
+        // A start signs in with its last session first, which a stranger's wrong passwords do not hold up.
+        const QString session = SavedLogin::Load(engine::CurrentDevice()).savedSession;
+        if (!isAuto || session.isEmpty())
+            return withPassword();
+        _client.accounts().Resume(email, session,
+                                  operation.Finally<cloud::Account>([=](const cloud::Result<cloud::Account>& account) {
+                                      account.isFaulted() ? withPassword() : answered(account);
+                                  }));
     });
 }
 
@@ -134,7 +144,7 @@ Routine FirebaseController::_Register(QString resultCode, QString email, QString
         co_return SetResult(resultCode, false, GetResultData(step));
     }
 
-    SavedLogin{email, password}.Save(engine::CurrentDevice());
+    SavedLogin{email, password, _client.accounts().refreshToken()}.Save(engine::CurrentDevice());
     co_await Timestamp(GenerateResult());
     SetResult(resultCode, true);
 }

@@ -79,18 +79,15 @@ Account SignIn(const Context& context, const Json& body) {
     return *same;
 }
 
-/// What a user has left in the restaurants' documents.
+/// What a user has left in the restaurants' documents, as the index of traces has it.
 void EraseTraces(const Context& context, const QString& userId) {
-    for (const QString& path : context.store.PathsBelow("partners") + context.store.PathsBelow("restaurants")) {
-        if (Matches(path, "partners/*/orders/*") || Matches(path, "partners/*/complaints/*")) {
-            if (MemberText(context.Read(path), "userCode") == userId)
-                context.store.Delete(path);
-        } else if (Matches(path, "partners/*/secret/scores") ||
-                   Matches(path, "restaurants/*/restaurants/*/comments/*")) {
-            if (Json entries = context.Read(path); entries.erase(userId.toStdString()) > 0)
-                context.Write(path, entries);
-        }
+    for (const Trace& trace : context.store.TracesOf(userId)) {
+        if (trace.isWhole)
+            context.store.Delete(trace.path);
+        else if (Json entries = context.Read(trace.path); entries.erase(userId.toStdString()) > 0)
+            context.Write(trace.path, entries);
     }
+    context.store.DeleteTraces(userId);
 }
 
 } // namespace
@@ -119,6 +116,7 @@ Reply RenewToken(const Context& context, const Request& request) {
     return JsonReply({{"id_token", idToken},
                       {"access_token", idToken},
                       {"refresh_token", refreshToken},
+                      {"user_id", account.id},
                       {"expires_in", QString::number(TokenSeconds)}});
 }
 
@@ -135,10 +133,9 @@ Account Register(const Context& context, const QString& email, const QString& pa
 }
 
 void Erase(const Context& context, const Account& account) {
-    if (!account.isAnonymous()) {
+    if (!account.isAnonymous())
         ForgetPhone(context, account.id);
-        EraseTraces(context, account.id);
-    }
+    EraseTraces(context, account.id);
     context.store.Delete(UserPath(account.id));
     context.store.DeleteBelow(UserPath(account.id));
     context.store.DeleteAccount(account.id);

@@ -13,6 +13,11 @@ QString Call::Code(const char* key) const {
     return CodeIn(arguments, key);
 }
 
+QString Prose(const QString& text, qsizetype maxLength) {
+    RefuseUnless(text.size() <= maxLength, "TOO_LONG");
+    return text;
+}
+
 QString CodeIn(const codec::Json& json, const char* key) {
     const QString code = codec::MemberText(json, key);
     Require(IsSegment(code), Status::Malformed, QString("\"%1\" is no code.").arg(key));

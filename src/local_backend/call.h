@@ -26,6 +26,9 @@ struct Call : Context {
     QString Code(const char* key) const;
 };
 
+/// Free text as the user typed it, refused with "TOO_LONG" past the field's limit in the app.
+QString Prose(const QString& text, qsizetype maxLength);
+
 /// The text under `key`, failing when it cannot stand in a path.
 QString CodeIn(const codec::Json& json, const char* key);
 

@@ -96,12 +96,15 @@ Json ApplyUpdate(const Context& context, const std::optional<Account>& sender, c
     const Json transformResults = Transform(context, write, fields);
     const auto plain = codec::FromWireDocument({{"fields", fields}});
     Require(plain.has_value(), Status::Malformed, "A value is malformed.");
-    RequireAccess(MayWrite(sender, {path, context.store.Read(path), plain}));
+    RequireAccess(MayWrite(sender, {path, context.store.Read(path), plain}, context.store));
 
     const QByteArray text = codec::WriteJson(fields);
     Require(text.size() <= MaxDocumentBytes && codec::ParseJson(text), Status::Malformed,
             "The document is too large or too deep.");
     context.store.WriteWire(path, text, context.now);
+    // Scores are the one map that others share which a user writes directly.
+    if (Matches(path, "partners/*/secret/scores"))
+        context.store.AddTrace(sender->id, path, false);
     Json result = {{"updateTime", TimeText(context.store.ReadWire(path).value().updatedMicros)}};
     if (!transformResults.empty())
         result["transformResults"] = transformResults;
@@ -110,7 +113,7 @@ Json ApplyUpdate(const Context& context, const std::optional<Account>& sender, c
 
 Json ApplyDelete(const Context& context, const std::optional<Account>& sender, const Json& write) {
     const QString path = PathOf(context, Member(write, "delete"));
-    RequireAccess(MayWrite(sender, {path, context.store.Read(path), std::nullopt}));
+    RequireAccess(MayWrite(sender, {path, context.store.Read(path), std::nullopt}, context.store));
     context.store.Delete(path);
     return {{"updateTime", NowText(context)}};
 }

@@ -6,6 +6,7 @@
 #include "local_backend/feedback.h"
 #include "local_backend/invitations.h"
 #include "local_backend/orders.h"
+#include "local_backend/quota.h"
 #include "local_backend/tokens.h"
 #include "local_backend/verification.h"
 
@@ -50,12 +51,16 @@ Reply CallFunction(const Context& context, const Request& request, const QString
     const QString& passPhrase = context.settings.passPhrase;
 
     Call call{context, *sender, Arguments(request, passPhrase)};
+    // Whatever a call makes or grows is the caller's, wherever it is kept.
+    const Usage before = DocumentUsage(context, *sender);
     try {
         RefuseUnless(!sender->isAnonymous() || function == DeleteAccount, "NOT_REGISTERED");
         function(call);
     } catch (const Refusal& refusal) {
         call.reply = {{"result", refusal.what()}};
     }
+    if (function != DeleteAccount)
+        RequireDocumentRoom(context, *sender, before);
     return JsonReply({{"result", codec::AESController::Encrypt(codec::JsonText(call.reply), passPhrase)}});
 }
 

@@ -4,6 +4,7 @@
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
 #include "local_backend/secrets.h"
+#include "local_backend/verification.h"
 
 namespace local_backend {
 namespace {
@@ -44,6 +45,8 @@ QString NewInvitation(const Context& context, const InvitationTerms& terms) {
 }
 
 void RedeemInvitation(Call& call) {
+    // The app scans only after the phone step, so that throwaway accounts cannot use an invitation up.
+    RefuseUnlessVerified(call);
     const QString path = InvitationPath(call.Text("invitationCode"));
     const Json invitation = call.Read(path);
     const QString partnerCode = call.Text("partnerCode");

@@ -68,6 +68,7 @@ void Keep(const Context& context, const Ticket& ticket, const Json& order, Balan
     for (const char* key : {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"})
         summary[key] = Member(order, key);
     context.Write(PathOf(ticket), order);
+    context.store.AddTrace(MemberText(order, "userCode"), PathOf(ticket), true);
     context.Merge(SummariesPath(MemberText(order, "userCode"), MemberText(Member(order, "address"), "code")),
                   {{ticket.orderCode, summary}});
     Settle(context, ticket, order, before);

@@ -17,6 +17,8 @@ using codec::Member;
 using codec::MemberText;
 
 constexpr int PaymentWithStars = 2;
+constexpr int MaxEntryType = 7;
+const QSet<int> NamesOnly = {3, 4, 7};
 constexpr int OneChoice = 1;
 constexpr double BusyFactor = 1.5;
 constexpr double MaxStars = 1e9;
@@ -51,11 +53,18 @@ Json Frozen(const Json& entry) {
             {"price", codec::JsonFloat(PriceOf(entry))}};
 }
 
-/// Whether an entry of the menu shows the food.
+/// The kinds of menu entry, 0 unless said, that open their food: a heading (3), an entry with no place in the menu (4)
+/// and a divider (7) name one only because every entry must.
+bool OpensFood(const Json& item) {
+    const int type = MemberOr(item, "type", 0);
+    return type >= 0 && type <= MaxEntryType && !NamesOnly.contains(type);
+}
+
+/// Whether an entry of the menu shows the food, and opens it.
 bool IsListed(const Json& restaurant, const QString& foodCode) {
     for (const Json& item : Member(restaurant, "menuItems")) {
         if (MemberText(item, "foodCode") == foodCode && MemberOr(item, "isActive", true) &&
-            !MemberOr(item, "isHidden", false))
+            !MemberOr(item, "isHidden", false) && OpensFood(item))
             return true;
     }
     return false;

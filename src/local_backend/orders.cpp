@@ -14,6 +14,9 @@ using codec::Member;
 using codec::MemberText;
 
 constexpr int PaymentMethods = 3;
+/// The limits of the basket's note and of the reason that the app gives for a cancellation.
+constexpr qsizetype MaxNotesLength = 100;
+constexpr qsizetype MaxReasonLength = 100;
 
 /// One of the caller's own addresses, full, in the order's city, and in a neighbourhood that the restaurant serves:
 /// the app offers no other. The order keeps it as we have it stored.
@@ -50,7 +53,7 @@ Json OrderFrom(const Call& call, const Json& sent, const Ticket& ticket, const J
                     {"name", MemberText(restaurant, "name")},
                     {"landline", MemberText(restaurant, "landline")}}},
                   {"orderItems", lines},
-                  {"notes", MemberText(sent, "notes")},
+                  {"notes", Prose(MemberText(sent, "notes"), MaxNotesLength)},
                   {"paymentMethod", paymentMethod},
                   {"dateTime", call.now},
                   {"isRated", false},
@@ -126,7 +129,7 @@ void ChangeOrderStatus(Call& call) {
     const OrderStatus to = StatusOf(call.arguments);
     RefuseUnless(IsUsersMove(from, to), "WRONG_STATUS");
     SetStatus(call, TicketOf(call, call.Code("orderCode")).value(), to,
-              MemberText(call.arguments, "cancellationReason"));
+              Prose(MemberText(call.arguments, "cancellationReason"), MaxReasonLength));
 }
 
 Json OwnOrder(const Call& call) {

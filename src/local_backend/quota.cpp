@@ -13,7 +13,9 @@ constexpr qint64 MaxFileBytes = 20 * 1024 * 1024;
 } // namespace
 
 Usage DocumentUsage(const Context& context, const Account& account) {
-    return context.store.DocumentUsage(UserPath(account.id));
+    const Usage own = context.store.DocumentUsage(UserPath(account.id));
+    const Usage elsewhere = context.store.WholeTraceUsage(account.id);
+    return {own.count + elsewhere.count, own.bytes + elsewhere.bytes};
 }
 
 void RequireDocumentRoom(const Context& context, const Account& account, const Usage& before) {

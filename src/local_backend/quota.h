@@ -4,8 +4,9 @@
 
 namespace local_backend {
 
-// What one account may keep of its own, far more than the app ever stores. A write that would go past it fails
-// with a refusal that says so, and changes nothing.
+// What one account may keep of its own, far more than the app ever stores: its documents, and those elsewhere that
+// are its whole, such as its orders and complaints. A write that would go past it fails with a refusal that says so,
+// and changes nothing. Its entries in maps that others share are bounded where they are written.
 
 Usage DocumentUsage(const Context& context, const Account& account);
 /// Fails when the account's documents have grown since `before`, and past their bounds.

@@ -1,5 +1,6 @@
 #include "local_backend/rules.h"
 
+#include "local_backend/order_status.h"
 #include "local_backend/paths.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace {
 
 using codec::Json;
 using codec::Member;
+using codec::MemberText;
 
 constexpr double LeastScore = 2;
 constexpr double MostScore = 10;
@@ -54,8 +56,26 @@ bool DiffersOnlyIn(const Json& before, const Json& after, const QStringList& key
     return before.is_object() && after.is_object() && Covers(before, after, keys) && Covers(after, before, keys);
 }
 
+bool IsComplete(const Json& order) {
+    return Member(order, "orderStatus") == static_cast<int>(OrderStatus::COMPLETE);
+}
+
+/// The app rates only an order that has been delivered.
 bool OnlyMarksRated(const Json& before, const Json& after) {
-    return DiffersOnlyIn(before, after, {"isRated"}) && Member(after, "isRated") == true;
+    return DiffersOnlyIn(before, after, {"isRated"}) && Member(after, "isRated") == true && IsComplete(before);
+}
+
+/// By the summaries, which only the kitchen writes.
+bool HasCompletedOrderAt(Store& store, const QString& userId, const QString& restaurantCode) {
+    for (const QString& path : store.PathsBelow(UserPath(userId) + "/orders")) {
+        const Json summaries = store.Read(path).value_or(Json::object());
+        for (const auto& summary : summaries.items()) {
+            if (IsComplete(summary.value()) &&
+                MemberText(Member(summary.value(), "restaurant"), "code") == restaurantCode)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool MayWriteUser(Json before, Json after) {
@@ -84,14 +104,17 @@ bool IsScore(const Json& score) {
     return value >= LeastScore && value <= MostScore && std::fmod(value, ScoreStep) == 0;
 }
 
-bool MayWriteScores(const Account& sender, const Json& before, const Json& after) {
-    const Json& own = Member(after, sender.id.toStdString());
-    return !sender.isAnonymous() && DiffersOnlyIn(before, after, {sender.id}) && own.size() == 2 &&
-           IsScore(Member(own, "tasteScore")) && IsScore(Member(own, "portionScore"));
+/// Only where the user has had an order delivered, as the app asks for a rating; so never from an anonymous account.
+bool MayWriteScores(const Account& sender, const Change& change, Store& store) {
+    const Json before = change.before.value_or(Json::object());
+    const Json& own = Member(*change.after, sender.id.toStdString());
+    return DiffersOnlyIn(before, *change.after, {sender.id}) && own.size() == 2 && IsScore(Member(own, "tasteScore")) &&
+           IsScore(Member(own, "portionScore")) &&
+           HasCompletedOrderAt(store, sender.id, change.path.section('/', 1, 1));
 }
 
 bool MayWriteOrder(const Account& sender, const Json& before, const Json& after) {
-    return codec::MemberText(before, "userCode") == sender.id && OnlyMarksRated(before, after);
+    return MemberText(before, "userCode") == sender.id && OnlyMarksRated(before, after);
 }
 
 } // namespace
@@ -104,12 +127,12 @@ bool MayRead(const std::optional<Account>& sender, const QString& path, Store& s
         return false;
     if (Matches(path, "partners/*/orders/*")) {
         const auto order = store.Read(path);
-        return !order || codec::MemberText(*order, "userCode") == sender->id;
+        return !order || MemberText(*order, "userCode") == sender->id;
     }
     return IsOwn(sender, path) || QStringList{"cities", "neighbourhoods", "restaurants", "phones"}.contains(collection);
 }
 
-bool MayWrite(const std::optional<Account>& sender, const Change& change) {
+bool MayWrite(const std::optional<Account>& sender, const Change& change, Store& store) {
     if (!sender)
         return false;
     const QString& path = change.path;
@@ -130,7 +153,7 @@ bool MayWrite(const std::optional<Account>& sender, const Change& change) {
     if (Matches(path, SummariesPath(sender->id, "*")))
         return MayWriteSummaries(before, after);
     if (Matches(path, "partners/*/secret/scores"))
-        return MayWriteScores(*sender, before, after);
+        return MayWriteScores(*sender, change, store);
     return Matches(path, OrderPath("*", "*")) && MayWriteOrder(*sender, before, after);
 }
 

@@ -17,7 +17,8 @@ struct Change {
 // Whatever is not allowed here is refused.
 
 bool MayRead(const std::optional<Account>& sender, const QString& path, Store& store);
-bool MayWrite(const std::optional<Account>& sender, const Change& change);
+/// A rating needs the user's history, which `store` has.
+bool MayWrite(const std::optional<Account>& sender, const Change& change, Store& store);
 
 /// The files below "users/<id>/" are that user's own. All others are public, and nobody may upload them.
 bool MayReadFile(const std::optional<Account>& sender, const QString& path);

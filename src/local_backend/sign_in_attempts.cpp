@@ -1,6 +1,6 @@
 #include "local_backend/sign_in_attempts.h"
 
-#include <QCryptographicHash>
+#include "local_backend/secrets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@ namespace {
 constexpr int FreeFailures = 5;
 constexpr double LongestWait = 10 * Minute;
 
-/// Named by a hash, so that the collection holds no address.
-QString AttemptsPath(const QString& email) {
-    return "signIns/" + QCryptographicHash::hash(email.toLower().toUtf8(), QCryptographicHash::Sha256).toHex();
+/// Named by a keyed hash, so that the collection holds no address, nor one that a list of addresses could find.
+QString AttemptsPath(const Context& context, const QString& email) {
+    return "signIns/" + Signature(email.toLower().toUtf8(), KeyFor("sign-in attempts", context.signingKey));
 }
 
 /// A second after the first failure past the free ones, then twice as long after each.
@@ -24,7 +24,7 @@ double WaitAfter(int failures) {
 } // namespace
 
 void CountSignIn(const Context& context, const QString& email) {
-    const QString path = AttemptsPath(email);
+    const QString path = AttemptsPath(context, email);
     const codec::Json attempts = context.Read(path);
     const double last = MemberOr(attempts, "last", 0.0);
     // A day without a wrong password starts the count afresh.
@@ -35,7 +35,7 @@ void CountSignIn(const Context& context, const QString& email) {
 }
 
 void ForgiveSignIns(const Context& context, const QString& email) {
-    context.store.Delete(AttemptsPath(email));
+    context.store.Delete(AttemptsPath(context, email));
 }
 
 } // namespace local_backend

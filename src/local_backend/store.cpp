@@ -30,6 +30,22 @@ constexpr auto Schema = R"(
     COMMIT;
 )";
 
+/// Whose is what outside their own documents, so that an account's traces are found without reading everyone's. A
+/// database from before it is indexed once, from the documents that users' requests write: orders and complaints,
+/// which name their user, and the maps of scores and comments, whose keys are users.
+constexpr auto TraceSchema = R"(
+    BEGIN IMMEDIATE;
+    CREATE TABLE IF NOT EXISTS traces (owner TEXT NOT NULL, path TEXT NOT NULL, whole INTEGER NOT NULL, PRIMARY KEY (owner, path));
+    INSERT OR IGNORE INTO traces SELECT fields ->> '$.userCode.stringValue', path, 1 FROM documents
+        WHERE (path GLOB 'partners/*/orders/*' OR path GLOB 'partners/*/complaints/*')
+          AND path NOT GLOB '*/*/*/*/*' AND fields ->> '$.userCode.stringValue' IS NOT NULL;
+    INSERT OR IGNORE INTO traces SELECT entry.key, documents.path, 0 FROM documents, json_each(documents.fields) AS entry
+        WHERE (documents.path GLOB 'partners/*/secret/scores'
+               OR documents.path GLOB 'restaurants/*/restaurants/*/comments/*')
+          AND documents.path NOT GLOB '*/*/*/*/*/*/*';
+    COMMIT;
+)";
+
 /// Makes the folder, and the file in it for its owner's eyes alone; SQLite gives its journals the same mode.
 QString DatabaseFile(const QString& folder) {
     if (!QDir().mkpath(folder))
@@ -98,6 +114,10 @@ void Take(const SQLite::Statement& row, Account& account) {
     account = {Text(row, 0), Text(row, 1), Text(row, 2)};
 }
 
+void Take(const SQLite::Statement& row, Trace& trace) {
+    trace = {Text(row, 0), row.getColumn(1).getInt() != 0};
+}
+
 void Take(const SQLite::Statement& row, Ticket& ticket) {
     ticket = {Text(row, 0), Text(row, 1), Text(row, 2), row.getColumn(3).getDouble()};
 }
@@ -141,6 +161,8 @@ Store::Store(const QString& folder, bool isSynced) {
         _database->exec(isSynced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         _database->exec("PRAGMA journal_mode = WAL");
         _database->exec(Schema);
+        if (!_database->tableExists("traces"))
+            _database->exec(TraceSchema);
     } catch (const SQLite::Exception& error) {
         RethrowAsFault(error, _database ? _database->getHandle() : nullptr);
     }
@@ -237,6 +259,25 @@ void Store::AddAccount(const Account& account) {
 
 void Store::DeleteAccount(const QString& id) {
     _Run("DELETE FROM accounts WHERE id = ?", id);
+}
+
+void Store::AddTrace(const QString& owner, const QString& path, bool isWhole) {
+    _Run("INSERT OR IGNORE INTO traces VALUES (?, ?, ?)", owner, path, double(isWhole));
+}
+
+QList<Trace> Store::TracesOf(const QString& owner) {
+    return _Rows<Trace>("SELECT path, whole FROM traces WHERE owner = ?", owner);
+}
+
+Usage Store::WholeTraceUsage(const QString& owner) {
+    return _Row<Usage>("SELECT count(*), coalesce(sum(length(fields)), 0) FROM traces JOIN documents USING (path) "
+                       "WHERE owner = ? AND whole",
+                       owner)
+        .value();
+}
+
+void Store::DeleteTraces(const QString& owner) {
+    _Run("DELETE FROM traces WHERE owner = ?", owner);
 }
 
 std::optional<Ticket> Store::ReadTicket(const QString& orderCode) {

@@ -39,6 +39,13 @@ struct Account {
     bool isAnonymous() const { return email.isEmpty(); }
 };
 
+/// A document outside a user's own that holds something of theirs: whole, like an order, or one entry of a map that
+/// others share, like a score.
+struct Trace {
+    QString path;
+    bool isWhole = false;
+};
+
 /// The kitchen's note of an order. It is kept for ever, so that no order code is taken twice.
 struct Ticket {
     QString orderCode;
@@ -78,6 +85,13 @@ public:
     QStringList AccountIds();
     void AddAccount(const Account& account);
     void DeleteAccount(const QString& id);
+
+    /// Notes that `path` holds something of `owner`'s; a note kept already stays as it is.
+    void AddTrace(const QString& owner, const QString& path, bool isWhole);
+    QList<Trace> TracesOf(const QString& owner);
+    /// The documents that are the owner's whole, which they may have anywhere.
+    Usage WholeTraceUsage(const QString& owner);
+    void DeleteTraces(const QString& owner);
 
     std::optional<Ticket> ReadTicket(const QString& orderCode);
     /// The tickets of orders under way that are due at `time` or before, the earliest first.

@@ -46,7 +46,7 @@ QString PhoneOf(const Context& context, const QString& userId) {
 
 /// Stands for a code sent to a number, so that the code itself is not stored and serves no other number.
 QByteArray Proof(const Context& context, const QString& phone, const QString& code) {
-    return Signature(("sms " + phone + ' ' + code).toUtf8(), context.signingKey);
+    return Signature(("sms " + phone + ' ' + code).toUtf8(), KeyFor("verification proof", context.signingKey));
 }
 
 /// The number among the arguments, as its ten digits. It must be nobody else's.

@@ -57,6 +57,29 @@ TEST_F(Authentication, AStoredSignInLoadsTheUserTheInviterAndTheUnseenAnnounceme
     EXPECT_EQ(announced, 1);
 }
 
+TEST_F(Authentication, AStrangerWhoKeepsGuessingKeepsOutOnlyAPhoneWithoutASession) {
+    RegisterAndRestart();
+    // The address now waits 32 seconds after each wrong password.
+    for (int guess = 0; guess < 10; ++guess) {
+        const auto reply = backend->Handle(
+            {.method = "POST",
+             .target = "/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword?key=" +
+                       backend->settings().apiKey.toUtf8(),
+             .body = codec::WriteJson({{"email", Email}, {"password", "guess " + QString::number(guess)}})});
+        EXPECT_EQ(reply.status, 400);
+        phone.machine.clock.Advance(20); // past each wait, so that every guess counts
+    }
+    ASSERT_EQ(Run(&Gateway::Login, Email, Typed, true), Ok) << "the stored sign-in renews its session";
+    EXPECT_TRUE(gateway().isFullComplete());
+    EXPECT_TRUE(backend.Sent("accounts signInWithPassword").empty());
+
+    SavedLogin lost = SavedLogin::Load(phone.device());
+    lost.savedSession = "a token of no session";
+    lost.Save(phone.device());
+    EXPECT_EQ(Run(&Gateway::Login, Email, Typed, true), Oops()) << "the password waits like a stranger's";
+    EXPECT_EQ(backend.Sent("accounts signInWithPassword").size(), 1);
+}
+
 TEST_F(Authentication, AFailedTypedSignInGoesOnAnonymouslyWithTheSameUser) {
     RegisterAndRestart();
     Visit();

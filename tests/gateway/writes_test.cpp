@@ -90,6 +90,9 @@ TEST_F(Writes, FunctionsSendExactlyTheirArguments) {
     const QString key = codec::PhoneKey(Number, backend.settings().phoneSalt);
     const QString code = PlaceOrder();
     EXPECT_EQ(Run(&Gateway::SetOrderStatus, code, OrderStatus::CANCELLED_BY_USER), Ok);
+    // A comment asks for three orders of the food.
+    backend->PutDocument(local_backend::UserPath(gateway().firebaseUser->code) + "/other/history",
+                         {{small::AdanaDurum.toStdString(), 3}});
     EXPECT_EQ(Run(&Gateway::Comment, small::Istanbul, small::Kozbasi, small::AdanaDurum, "İyi", "Çok iyi"), Ok);
     EXPECT_EQ(Run(&Gateway::Complain, code, small::Kozbasi, "Soğuk"), Ok);
     EXPECT_EQ(Run(&Gateway::Delete), Ok);

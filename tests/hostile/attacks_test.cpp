@@ -1,5 +1,6 @@
 #include "codec/hashes.h"
 #include "codec/wire_value.h"
+#include "local_backend/catalogue.h"
 #include "local_backend/context.h"
 #include "local_backend/demo/codes.h"
 #include "local_backend/paths.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QUrl>
@@ -119,6 +121,61 @@ Sockets Unfinished(Neighbourhood& n, int count, const QByteArray& start) {
 
 bool IsOpen(const std::unique_ptr<QTcpSocket>& socket) {
     return !socket->waitForDisconnected(1);
+}
+
+/// A mobile number of nobody's in the neighbourhood.
+QString Phone(int index) {
+    return "535" + QString::number(index).rightJustified(7, '0');
+}
+
+/// A text of `length` letters.
+QString Words(qsizetype length) {
+    return QString(length, QChar(u'ş'));
+}
+
+/// Places an order of one pide with a note, as the app does.
+QString OrderWithNotes(Neighbourhood& n, const Caller& caller, const QString& code, const QString& notes) {
+    const Json order = {{"code", code},
+                        {"address", {{"code", "home"}}},
+                        {"restaurant", {{"code", small::Nuri}}},
+                        {"orderItems", Lines({{small::Pide, 1}})},
+                        {"notes", notes},
+                        {"paymentMethod", 0}};
+    return n.Result(caller, "order",
+                    {{"order", codec::JsonText(order)}, {"price", 245}, {"cityCode", small::Istanbul}});
+}
+
+QString Cancel(Neighbourhood& n, const Caller& caller, const QString& code, const QString& reason) {
+    return n.Result(
+        caller, "orderStatus",
+        {{"partnerCode", small::Nuri}, {"orderCode", code}, {"orderStatus", 6}, {"cancellationReason", reason}});
+}
+
+QString Complain(Neighbourhood& n, const Caller& caller, const QString& orderCode, const QString& code,
+                 const QString& complaint = "Soğuk geldi") {
+    return n.Result(caller, "complain",
+                    {{"partnerCode", small::Nuri},
+                     {"orderCode", orderCode},
+                     {"code", code},
+                     {"complaint", complaint},
+                     {"userInfo", "5339876543"}});
+}
+
+QString CommentOnPide(Neighbourhood& n, const Caller& caller) {
+    return n.Result(caller, "comment",
+                    {{"cityCode", small::Istanbul},
+                     {"restaurantCode", small::Nuri},
+                     {"foodCode", small::Pide},
+                     {"title", "Güzel"},
+                     {"description", "Sıcaktı"}});
+}
+
+/// A rating of the caller's own in `restaurantCode`'s scores.
+Json RatingAt(Neighbourhood& n, const Caller& caller, const QString& restaurantCode) {
+    const QString id = '`' + caller.id + '`';
+    return n.Update("partners/" + restaurantCode + "/secret/scores",
+                    {{caller.id.toStdString(), {{"tasteScore", 8}, {"portionScore", 6}}}},
+                    QStringList{id + ".tasteScore", id + ".portionScore"});
 }
 
 long Successes(const std::vector<QString>& results) {
@@ -386,7 +443,7 @@ const Attack Attacks[] = {
          const QString invitation = n.backend().IssueInvitation({.uses = 1});
          std::vector<Caller> callers;
          for (int index = 0; index < 8; ++index)
-             callers.push_back(n.SignUp("yeni" + QString::number(index) + "@ornek.com"));
+             callers.push_back(n.Verified("yeni" + QString::number(index) + "@ornek.com", Phone(index)));
          EXPECT_EQ(Successes(AtOnce(8, [&](int index) { return n.Redeem(callers[size_t(index)], invitation); })), 1);
      }},
 
@@ -420,6 +477,8 @@ const Attack Attacks[] = {
          const Json hot = Custom(small::AciSeviyesi, small::Acisiz);
          const QString duble = local_backend::CodeOf("Porsiyon Duble");
          const QString hidden = local_backend::FoodCode("nuri", "Ramazan Pidesi");
+         const QString heading = local_backend::FoodCode("nuri", "Yanına");
+         const QString unplaced = local_backend::FoodCode("nuri", "Aşure");
          const struct {
              const char* attack;
              QString restaurantCode;
@@ -451,6 +510,10 @@ const Attack Attacks[] = {
                                                                      Custom(small::Yanina, small::Haydari)})}})}),
               255, "WRONG_CHOICES"},
              {"a hidden food", small::Nuri, Lines({{small::Pide, 1}, {hidden, 1}}), 270, "NOT_ON_MENU"},
+             {"a heading", small::Nuri, Lines({{small::Pide, 1}, {heading, 1}}), 245, "NOT_ON_MENU"},
+             {"1500 headings", small::Nuri, Lines({{small::Pide, 1}, {heading, 1500}}), 245, "NOT_ON_MENU"},
+             {"an entry with no place in the menu", small::Nuri, Lines({{small::Pide, 1}, {unplaced, 1}}), 335,
+              "NOT_ON_MENU"},
              {"a kuruş off the price", small::Nuri, Lines({{small::Pide, 1}}), 245.01, "WRONG_PRICE"},
          };
          const QStringList placed = n.backend().DocumentPaths("partners");
@@ -470,6 +533,11 @@ const Attack Attacks[] = {
          EXPECT_EQ(Successes(results), 1);
          EXPECT_EQ(std::ranges::count(results, QString("ORDER_IN_PROGRESS")), 5);
          EXPECT_EQ(n.Order(n.neighbour, "LATER"), "ORDER_IN_PROGRESS");
+         const QString placed = "AGAIN" + QString::number(std::ranges::find(results, "SUCCESS") - results.begin());
+         for (const auto status : {local_backend::OrderStatus::PREPARING, local_backend::OrderStatus::DELIVERING}) {
+             n.backend().MoveOrder(placed, status);
+             EXPECT_EQ(n.Order(n.neighbour, "ACCEPTED"), "ORDER_IN_PROGRESS") << "once it is accepted too";
+         }
          EXPECT_EQ(OrderCount(n, n.neighbour), 1);
      }},
     {"OrdersToAnAddressThatIsNotTheCallersOwn",
@@ -559,8 +627,153 @@ const Attack Attacks[] = {
          const QString path = "invitations/" + invitation.mid(31, 17);
          EXPECT_EQ(Successes(AtOnce(8, [&](int) { return n.Redeem(n.neighbour, invitation); })), 8);
          EXPECT_EQ(n.backend().Document(path)->value("uses", -1), 1);
-         EXPECT_EQ(n.Redeem(n.SignUp("ikinci@ornek.com"), invitation), "SUCCESS");
-         EXPECT_EQ(n.Redeem(n.SignUp("ucuncu@ornek.com"), invitation), "WRONG_QR_COUNTER");
+         EXPECT_EQ(n.Redeem(n.Verified("ikinci@ornek.com", Phone(1)), invitation), "SUCCESS");
+         EXPECT_EQ(n.Redeem(n.Verified("ucuncu@ornek.com", Phone(2)), invitation), "WRONG_QR_COUNTER");
+     }},
+
+    // What one account keeps and does
+    {"ScoresWhereItHasNoDeliveredOrder",
+     [](Neighbourhood& n) {
+         const QString nowhere = "nowhereIstanbul0000000000000";
+         for (const QString& restaurantCode : {small::Nuri, nowhere}) {
+             const Answer answer = n.Commit(n.neighbour, {RatingAt(n, n.neighbour, restaurantCode)});
+             EXPECT_EQ(answer.status, 403);
+             EXPECT_EQ(answer.error(), "Missing or insufficient permissions.");
+         }
+         EXPECT_FALSE(n.backend().Document("partners/" + nowhere + "/secret/scores"));
+         ASSERT_EQ(n.Order(n.neighbour, "UNDERWAY"), "SUCCESS");
+         n.backend().MoveOrder("UNDERWAY", local_backend::OrderStatus::DELIVERING);
+         EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Nuri)}).status, 403) << "not yet delivered";
+         n.backend().MoveOrder("UNDERWAY", local_backend::OrderStatus::COMPLETE);
+         EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Nuri)}).status, 200);
+         EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Kozbasi)}).status, 403) << "another one";
+     }},
+    {"LongTextsAndComplaintsWithoutEnd",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(OrderWithNotes(n, n.neighbour, "LOUD", Words(101)), "TOO_LONG");
+         ASSERT_EQ(OrderWithNotes(n, n.neighbour, "NOTED", Words(100)), "SUCCESS");
+         EXPECT_EQ(Cancel(n, n.neighbour, "NOTED", Words(101)), "TOO_LONG");
+         ASSERT_EQ(Cancel(n, n.neighbour, "NOTED", Words(100)), "SUCCESS");
+         const Json summaries = n.backend().Document(UserPath(n.neighbour.id) + "/orders/home").value();
+         EXPECT_EQ(MemberText(summaries["NOTED"], "cancellationReason").size(), 100);
+
+         EXPECT_EQ(Complain(n, n.neighbour, "NOTED", "C0", Words(501)), "TOO_LONG");
+         QStringList complaints;
+         for (int index = 1; index <= 4; ++index)
+             complaints << Complain(n, n.neighbour, "NOTED", "C" + QString::number(index), Words(500));
+         EXPECT_EQ(complaints, QStringList({"SUCCESS", "SUCCESS", "SUCCESS", "TOO_MANY_COMPLAINTS"}));
+         EXPECT_FALSE(n.backend().Document("partners/" + small::Nuri + "/complaints/C4"));
+         EXPECT_EQ(Complain(n, n.victim, Neighbourhood::VictimDelivered, "V1"), "SUCCESS") << "one per order";
+     }},
+    {"WhatACallMakesCountsAgainstTheCaller",
+     [](Neighbourhood& n) {
+         // An order makes its summaries and history below the user, and itself below the restaurant.
+         const QString home = UserPath(n.neighbour.id);
+         const auto own = [&] { return n.backend().DocumentPaths(home).size() + 1; };
+         std::vector<Json> stamps;
+         for (qsizetype index = own(); index < 998; ++index)
+             stamps.push_back(n.Update(home + "/timestamps/t" + QString::number(index), {{"value", ""}}));
+         for (size_t first = 0; first < stamps.size(); first += 400) {
+             const auto batch = std::span(stamps).subspan(first, std::min<size_t>(400, stamps.size() - first));
+             ASSERT_EQ(n.Commit(n.neighbour, {batch.begin(), batch.end()}).status, 200);
+         }
+         const Json order = {{"code", "FULL"},
+                             {"address", {{"code", "home"}}},
+                             {"restaurant", {{"code", small::Nuri}}},
+                             {"orderItems", Lines({{small::Pide, 1}})},
+                             {"paymentMethod", 0}};
+         const Answer answer =
+             n.Post(n.FunctionTarget("order"),
+                    n.Envelope({{"order", codec::JsonText(order)}, {"price", 245}, {"cityCode", small::Istanbul}}),
+                    n.neighbour);
+         EXPECT_EQ(answer.status, 403);
+         EXPECT_EQ(answer.error(), "An account may keep at most 1000 documents of 4 MB in all.");
+         EXPECT_FALSE(n.backend().Document(local_backend::OrderPath(small::Nuri, "FULL")));
+         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
+         ASSERT_EQ(n.Commit(n.neighbour, {{{"delete", n.Name(home + "/timestamps/t997")}}}).status, 200);
+         EXPECT_EQ(n.Order(n.neighbour, "ROOM"), "SUCCESS") << "with room for all three";
+     }},
+    {"DeletionsWhileOthersRead",
+     [](Neighbourhood& n) {
+         // What strangers left in the restaurants' documents, more than a deletion could read in time.
+         local_backend::Catalogue left;
+         for (int index = 0; index < 60'000; ++index) {
+             const QString code = QString::number(index);
+             left.documents["partners/" + small::Nuri + "/complaints/" + code] = {
+                 {"userCode", "stranger" + code}, {"orderCode", code}, {"complaint", Words(200)}};
+         }
+         n.backend().LayIn(left);
+         std::atomic<bool> isOver = false;
+         std::atomic<int> deletions = 0;
+         std::vector<std::future<void>> churners;
+         for (int churner = 0; churner < 4; ++churner) {
+             churners.push_back(std::async(std::launch::async, [&, churner] {
+                 for (int round = 0; !isOver; ++round) {
+                     const Caller caller = n.SignUp(QString("gelip%1x%2@ornek.com").arg(churner).arg(round));
+                     if (n.Accounts("delete", {{"idToken", caller.idToken}}).status == 200)
+                         ++deletions;
+                 }
+             }));
+         }
+         double slowest = 0;
+         for (const QDeadlineTimer end(3000); !end.hasExpired();) {
+             QElapsedTimer timer;
+             timer.start();
+             EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+             slowest = std::max(slowest, double(timer.elapsed()));
+             QThread::msleep(20);
+         }
+         isOver = true;
+         for (auto& churner : churners)
+             churner.get();
+         EXPECT_GE(deletions, 8);
+         EXPECT_LT(slowest, 1000) << "milliseconds for one read of the victim's";
+     }},
+    {"InvitationForThrowawayAccounts",
+     [](Neighbourhood& n) {
+         const QString invitation = n.backend().IssueInvitation({.uses = 1});
+         QStringList throwaways;
+         for (int index = 0; index < 20; ++index)
+             throwaways << n.Redeem(n.SignUp("atilan" + QString::number(index) + "@ornek.com"), invitation);
+         EXPECT_EQ(throwaways, QStringList(20, "NOT_VERIFIED"));
+         EXPECT_EQ(n.Redeem(n.Verified("yeni@ornek.com", Phone(0)), invitation), "SUCCESS");
+     }},
+    {"AStrangerKeepsTheAddressWaiting",
+     [](Neighbourhood& n) {
+         std::atomic<bool> isOver = false;
+         auto stranger = std::async(std::launch::async, [&] {
+             QStringList answers;
+             for (int guess = 0; !isOver; ++guess) {
+                 answers << n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
+                 QThread::msleep(50);
+             }
+             return answers;
+         });
+         // The victim's phone, which signed in before, renews its session all the while.
+         QList<int> renewals;
+         for (int renewal = 0; renewal < 10; ++renewal) {
+             QThread::msleep(200);
+             const Answer answer = n.Renew(n.victim.refreshToken);
+             renewals << answer.status;
+             EXPECT_EQ(MemberText(answer.json(), "user_id"), n.victim.id);
+         }
+         const Answer typed = n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword);
+         isOver = true;
+         const QStringList answers = stranger.get();
+         EXPECT_EQ(renewals, QList<int>(10, 200));
+         EXPECT_EQ(answers.count("INVALID_PASSWORD"), 5);
+         EXPECT_EQ(typed.error(),
+                   "TOO_MANY_ATTEMPTS_TRY_LATER : Too many unsuccessful sign-in attempts. Please try again later.")
+             << "a phone without a session waits with the stranger";
+     }},
+    {"CommentsWithoutOrders",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(CommentOnPide(n, n.neighbour), "TOO_FEW_ORDERS");
+         ASSERT_EQ(n.Order(n.neighbour, "TWO", small::Nuri, Lines({{small::Pide, 2}}), 490), "SUCCESS");
+         EXPECT_EQ(CommentOnPide(n, n.neighbour), "TOO_FEW_ORDERS") << "two pides";
+         n.backend().MoveOrder("TWO", local_backend::OrderStatus::COMPLETE);
+         ASSERT_EQ(n.Order(n.neighbour, "THIRD"), "SUCCESS");
+         EXPECT_EQ(CommentOnPide(n, n.neighbour), "SUCCESS");
      }},
 };
 

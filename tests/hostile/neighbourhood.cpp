@@ -26,6 +26,12 @@ Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMill
     backend().HoldKitchen();
 
     victim = Customer(VictimEmail, VictimPhone);
+    // Three pides delivered, which a rating and a comment ask for, and another order under way.
+    const Json threePides = Json::array({{{"code", "line1"}, {"food", {{"code", small::Pide}}}},
+                                         {{"code", "line2"}, {"food", {{"code", small::Pide}}}},
+                                         {{"code", "line3"}, {"food", {{"code", small::Pide}}}}});
+    EXPECT_EQ(Order(victim, VictimDelivered, small::Nuri, threePides, 3 * 245), "SUCCESS");
+    backend().MoveOrder(VictimDelivered, local_backend::OrderStatus::COMPLETE);
     EXPECT_EQ(Order(victim, VictimOrder), "SUCCESS");
     backend().PutDocument(local_backend::StarsPath(victim.id, small::Istanbul), {{small::Nuri.toStdString(), 500}});
     EXPECT_EQ(Result(victim, "comment",
@@ -89,10 +95,15 @@ Caller Neighbourhood::SignUp(const QString& email, const QString& password) {
     return {MemberText(session, "localId"), MemberText(session, "idToken"), MemberText(session, "refreshToken")};
 }
 
-Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
+Caller Neighbourhood::Verified(const QString& email, const QString& phone) {
     const Caller caller = SignUp(email, email == VictimEmail ? VictimPassword : "a password");
     EXPECT_EQ(Result(caller, "startVerification", {{"phone", phone}}), "SUCCESS");
     EXPECT_EQ(Verify(caller, phone, SentCode(phone)), "SUCCESS");
+    return caller;
+}
+
+Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
+    const Caller caller = Verified(email, phone);
     EXPECT_EQ(Redeem(caller, backend().IssueInvitation()), "SUCCESS");
     const Json home = {{"code", "home"},
                        {"name", "Ev"},
@@ -217,6 +228,7 @@ VictimData Neighbourhood::Victim() {
     const QString home = local_backend::UserPath(victim.id);
     QStringList own = backend().DocumentPaths(home);
     own << home << local_backend::OrderPath(small::Nuri, VictimOrder)
+        << local_backend::OrderPath(small::Nuri, VictimDelivered)
         << "phones/" + codec::PhoneKey(VictimPhone, settings().phoneSalt);
     QStringList shared = backend().DocumentPaths(local_backend::RestaurantPath(small::Istanbul, small::Nuri));
     shared << ScoresPath();

@@ -27,9 +27,10 @@ struct VictimData {
     bool operator==(const VictimData&) const = default;
 };
 
-/// A served backend over real HTTP on 127.0.0.1, with a victim who has a phone, an address, an order under way,
-/// stars, a score, a comment and a picture, and two neighbours: one anonymous, one registered, verified and invited.
-/// The kitchen is held and the clock moves only when told to, so that nothing changes unless a request changes it.
+/// A served backend over real HTTP on 127.0.0.1, with a victim who has a phone, an address, a delivered order and
+/// one under way, stars, a score, a comment and a picture, and two neighbours: one anonymous, one registered, verified
+/// and invited. The kitchen is held and the clock moves only when told to, so that nothing changes unless a request
+/// changes it.
 class Neighbourhood {
 public:
     using Json = codec::Json;
@@ -38,6 +39,7 @@ public:
     static inline const QString VictimPassword = "victim's password";
     static inline const QString VictimPhone = "5321234567";
     static inline const QString VictimOrder = "9AB12CD34";
+    static inline const QString VictimDelivered = "8CD34EF56";
     static inline const QString VictimPicture = "avatar.png";
 
     explicit Neighbourhood(int passwordRounds = 1);
@@ -57,6 +59,8 @@ public:
     Answer SignIn(const QString& email, const QString& password);
     /// Anonymous without an e-mail address.
     Caller SignUp(const QString& email = {}, const QString& password = "a password");
+    /// Registered and verified with `phone`.
+    Caller Verified(const QString& email, const QString& phone);
     /// Registered, verified with `phone` and invited, at an address "home" that every restaurant serves.
     Caller Customer(const QString& email, const QString& phone);
 

@@ -2,8 +2,10 @@
 #include "codec/hashes.h"
 #include "codec/invitation.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 namespace {
 
@@ -77,6 +79,9 @@ TEST_F(AccountsTest, TheDataFolderIsPrivateAndHoldsNoPassword) {
     const QTemporaryDir folder;
     Start(folder.path());
     SignUp("ayse@ornek.com");
+    EXPECT_EQ(BodyOf(Accounts("signInWithPassword",
+                              {{"email", "ayse@ornek.com"}, {"password", "a guess"}}))["error"]["message"],
+              "INVALID_PASSWORD");
     QByteArray stored;
     for (const QFileInfo& info : QDir(folder.path()).entryInfoList(QDir::Files)) {
         EXPECT_FALSE(info.permissions() & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(info.fileName());
@@ -86,6 +91,8 @@ TEST_F(AccountsTest, TheDataFolderIsPrivateAndHoldsNoPassword) {
     }
     EXPECT_TRUE(stored.contains("ayse@ornek.com"));
     EXPECT_FALSE(stored.contains("secret password"));
+    EXPECT_FALSE(stored.contains(QCryptographicHash::hash("ayse@ornek.com", QCryptographicHash::Sha256).toHex()))
+        << "the wrong passwords are kept under a name that a list of addresses finds";
 }
 
 TEST_F(AccountsTest, VerificationLimitsResendsAgeAndTries) {
@@ -155,69 +162,92 @@ TEST_F(AccountsTest, APhoneNumberGoesToTheFirstRegisteredUserWhoProvesIt) {
 }
 
 TEST_F(AccountsTest, AnInvitationMustBeOursInDateAndNotUsedUp) {
-    const User user = SignUp("ayse@ornek.com");
+    const User user = Verified("ayse@ornek.com", "5321234567");
     const QString once = backend->IssueInvitation({.uses = 1});
     EXPECT_TRUE(codec::Invitation::FromText(once, backend->settings().phoneSalt));
     for (const int position : {0, 3, 31})
         EXPECT_EQ(Redeem(user, QString(once).replace(position, 1, '_')), "WRONG_QR_CODE");
     EXPECT_EQ(Redeem(user, backend->IssueInvitation({.days = 0})), "WRONG_QR_DATETIME");
     EXPECT_EQ(Redeem(user, once), "SUCCESS");
-    EXPECT_EQ(Stored("users/" + user.id + "/secret/data"),
-              Json({{"inviterRestaurantCode", Partner}, {"inviterRestaurantCityCode", "izmir"}}));
-    EXPECT_EQ(Redeem(SignUp("ali@ornek.com"), once), "WRONG_QR_COUNTER");
+    EXPECT_EQ(
+        Stored("users/" + user.id + "/secret/data"),
+        Json({{"phone", "5321234567"}, {"inviterRestaurantCode", Partner}, {"inviterRestaurantCityCode", "izmir"}}));
+    EXPECT_EQ(Redeem(Verified("ali@ornek.com", "5320000001"), once), "WRONG_QR_COUNTER");
     EXPECT_THROW(backend->IssueInvitation({.restaurantCode = "nobody"}), std::runtime_error);
 }
 
 TEST_F(AccountsTest, AUserWhoScansAnInvitationAgainTakesNoSecondUse) {
     const QString invitation = backend->IssueInvitation({.uses = 2});
     const QString path = "invitations/" + invitation.mid(31, 17);
-    const User user = SignUp("ayse@ornek.com");
+    const User user = Verified("ayse@ornek.com", "5321234567");
     for (int scan = 0; scan < 5; ++scan)
         EXPECT_EQ(Redeem(user, invitation), "SUCCESS");
     EXPECT_EQ(Stored(path)["uses"], 1);
-    EXPECT_EQ(Redeem(SignUp("ali@ornek.com"), invitation), "SUCCESS");
+    EXPECT_EQ(Redeem(Verified("ali@ornek.com", "5320000001"), invitation), "SUCCESS");
     EXPECT_EQ(Redeem(user, invitation), "SUCCESS");
-    EXPECT_EQ(Redeem(SignUp("veli@ornek.com"), invitation), "WRONG_QR_COUNTER");
+    EXPECT_EQ(Redeem(Verified("veli@ornek.com", "5320000002"), invitation), "WRONG_QR_COUNTER");
     EXPECT_EQ(Stored(path)["uses"], 0);
 }
 
+/// Drops the index of traces, as a database from before it has none.
+void DropTraceIndex(const QString& folder) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(folder).filePath("backend.sqlite").toUtf8(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "DROP TABLE traces", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
 TEST_F(AccountsTest, DeletionRemovesAllOfOneUserAndNothingOfAnother) {
-    const QString scores = "partners/" + Partner + "/secret/scores";
-    const auto leaveTraces = [&](const User& user, const QString& code) {
-        EXPECT_EQ(Place(user, OrderOf(code)), "SUCCESS");
-        const Json words = {{"code", code},       {"cityCode", "izmir"},    {"restaurantCode", Partner},
-                            {"foodCode", "pide"}, {"title", "Güzel"},       {"description", "Sıcak geldi"},
-                            {"orderCode", code},  {"partnerCode", Partner}, {"complaint", "Geç geldi"},
-                            {"userInfo", ""}};
-        EXPECT_EQ(Result(user, "comment", words), "SUCCESS");
-        EXPECT_EQ(Result(user, "complain", words), "SUCCESS");
-        const Json score = {{user.id, {{"tasteScore", 8.0}, {"portionScore", 6.0}}}};
-        EXPECT_EQ(Commit(user, {Update(scores, score, QStringList{'`' + user.id + '`'})}).status, 200);
-    };
-    const auto everything = [&] {
-        Json documents;
-        for (const char* root : {"users", "partners", "restaurants", "phones", "verifications"}) {
-            for (const QString& path : backend->DocumentPaths(root))
-                documents[path.toStdString()] = Stored(path);
+    for (const bool isStoredFromBefore : {false, true}) {
+        SCOPED_TRACE(isStoredFromBefore ? "indexed from a database from before" : "indexed as written");
+        const QTemporaryDir folder;
+        Start(folder.path());
+        const QString scores = "partners/" + Partner + "/secret/scores";
+        const auto leaveTraces = [&](const User& user, const QString& code) {
+            // Delivered, and another of two pides more, for a comment asks for three and a rating for a delivery.
+            EXPECT_EQ(Place(user, OrderOf(code + "0")), "SUCCESS");
+            backend->MoveOrder(code + "0", local_backend::OrderStatus::COMPLETE);
+            EXPECT_EQ(Place(user, OrderOf(code)), "SUCCESS");
+            const Json words = {{"code", code},       {"cityCode", "izmir"},    {"restaurantCode", Partner},
+                                {"foodCode", "pide"}, {"title", "Güzel"},       {"description", "Sıcak geldi"},
+                                {"orderCode", code},  {"partnerCode", Partner}, {"complaint", "Geç geldi"},
+                                {"userInfo", ""}};
+            EXPECT_EQ(Result(user, "comment", words), "SUCCESS");
+            EXPECT_EQ(Result(user, "complain", words), "SUCCESS");
+            const Json score = {{user.id, {{"tasteScore", 8.0}, {"portionScore", 6.0}}}};
+            EXPECT_EQ(Commit(user, {Update(scores, score, QStringList{'`' + user.id + '`'})}).status, 200);
+        };
+        const auto everything = [&] {
+            Json documents;
+            for (const char* root : {"users", "partners", "restaurants", "phones", "verifications"}) {
+                for (const QString& path : backend->DocumentPaths(root))
+                    documents[path.toStdString()] = Stored(path);
+            }
+            return documents;
+        };
+        backend->HoldKitchen();
+        const User staying = Customer("ali@ornek.com", "5320000001");
+        leaveTraces(staying, "AAAAAAAAA");
+        const Json before = everything();
+        EXPECT_EQ(Stored(PartnerPath + "/comments/pide_2026")[staying.id.toStdString()]["title"], "Güzel");
+
+        const User leaving = Customer("ayse@ornek.com", "5320000002");
+        leaveTraces(leaving, "BBBBBBBBB");
+        if (isStoredFromBefore) {
+            backend.reset();
+            DropTraceIndex(folder.path());
+            Start(folder.path());
+            backend->HoldKitchen();
         }
-        return documents;
-    };
-    backend->HoldKitchen();
-    const User staying = Customer("ali@ornek.com", "5320000001");
-    leaveTraces(staying, "AAAAAAAAA");
-    const Json before = everything();
-    EXPECT_EQ(Stored(PartnerPath + "/comments/pide_2026")[staying.id.toStdString()]["title"], "Güzel");
+        const QString othersPhoneKey = codec::PhoneKey("5320000001", backend->settings().phoneSalt);
+        EXPECT_EQ(Result(leaving, "delete", {{"sha256", othersPhoneKey}}), "SUCCESS");
+        EXPECT_EQ(everything(), before);
+        EXPECT_FALSE(backend->AccountId("ayse@ornek.com"));
 
-    const User leaving = Customer("ayse@ornek.com", "5320000002");
-    leaveTraces(leaving, "BBBBBBBBB");
-    const QString othersPhoneKey = codec::PhoneKey("5320000001", backend->settings().phoneSalt);
-    EXPECT_EQ(Result(leaving, "delete", {{"sha256", othersPhoneKey}}), "SUCCESS");
-    EXPECT_EQ(everything(), before);
-    EXPECT_FALSE(backend->AccountId("ayse@ornek.com"));
-
-    backend->HoldKitchen(false);
-    clock.Advance(100);
-    EXPECT_EQ(backend->DocumentPaths("users/" + leaving.id), QStringList());
+        backend->HoldKitchen(false);
+        clock.Advance(100);
+        EXPECT_EQ(backend->DocumentPaths("users/" + leaving.id), QStringList());
+    }
 }
 
 } // namespace

@@ -91,10 +91,15 @@ BackendFixture::User BackendFixture::SignUp(const QString& email) {
     return {session.at("localId"), session.at("idToken"), session.at("refreshToken")};
 }
 
-BackendFixture::User BackendFixture::Customer(const QString& email, const QString& phone) {
+BackendFixture::User BackendFixture::Verified(const QString& email, const QString& phone) {
     const User user = SignUp(email);
     EXPECT_EQ(Result(user, "startVerification", {{"phone", phone}}), "SUCCESS");
     EXPECT_EQ(Verify(user, phone, lastSms), "SUCCESS");
+    return user;
+}
+
+BackendFixture::User BackendFixture::Customer(const QString& email, const QString& phone) {
+    const User user = Verified(email, phone);
     EXPECT_EQ(Redeem(user, backend->IssueInvitation()), "SUCCESS");
     const Json addresses = Json::array({HomeAddress()});
     const Json fields = {{"activeAddressCode", "home1"}, {"addresses", addresses}};

@@ -37,6 +37,8 @@ protected:
     User SignUp(const QString& email = {});
     /// In a neighbourhood that the restaurant serves.
     static Json HomeAddress();
+    /// Registered and verified.
+    User Verified(const QString& email, const QString& phone);
     /// Registered, verified and invited, at `HomeAddress`.
     User Customer(const QString& email, const QString& phone);
 

@@ -72,6 +72,8 @@ TEST_F(DocumentsTest, NobodyCanGiveThemselvesAnything) {
 
 TEST_F(DocumentsTest, NumbersThatTheAppCannotWriteAreRefusedAndAStoredOneHarmsNoNeighbour) {
     const User user = Customer("ayse@ornek.com", "5321234567");
+    ASSERT_EQ(Place(user, OrderOf("DONE")), "SUCCESS");
+    backend->MoveOrder("DONE", local_backend::OrderStatus::COMPLETE);
     const QString scores = "partners/" + Partner + "/secret/scores";
     const QString own = "users/" + user.id;
     const auto rating = [&](const Json& taste, const Json& portion) {

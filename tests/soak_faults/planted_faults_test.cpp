@@ -134,11 +134,11 @@ TEST(PlantedFault, AnAcceptedScoreOfNaNIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks = {"poison a score"};
         auto& handle = soak.phone().backend.handle;
-        handle = [next = handle](Request request) {
-            // The score is taken, as one that the rating form could give.
+        handle = [next = handle](const Request& request) {
+            // The score is taken, whatever it is and wherever the neighbour ordered.
             static const QRegularExpression Poison(R"re("(NaN|-?Infinity)")re");
-            request.body = QString::fromUtf8(request.body).replace(Poison, "6").toUtf8();
-            return next(request);
+            const Reply reply = next(request);
+            return QString::fromUtf8(request.body).contains(Poison) ? Reply{.body = "{}"} : reply;
         };
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("give a score of"));
