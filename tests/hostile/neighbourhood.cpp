@@ -7,6 +7,7 @@
 #include "support/small_catalogue.h"
 #include "support/test_clock.h"
 
+#include <QCryptographicHash>
 #include <QUrl>
 
 using codec::Json;
@@ -20,7 +21,8 @@ Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMill
                                                    _lastCodes[phone] = code;
                                                },
                                            .isSynced = false,
-                                           .passwordRounds = passwordRounds},
+                                           .passwordRounds = passwordRounds,
+                                           .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
     _settings = backend().settings();
     backend().HoldKitchen();
@@ -215,20 +217,28 @@ Answer Neighbourhood::Download(const Caller& caller, const QString& path, const 
 
 VictimData Neighbourhood::Victim() {
     const QString home = local_backend::UserPath(victim.id);
-    QStringList own = backend().DocumentPaths(home);
-    own << home << local_backend::OrderPath(small::Nuri, VictimOrder)
-        << "phones/" + codec::PhoneKey(VictimPhone, settings().phoneSalt);
-    QStringList shared = backend().DocumentPaths(local_backend::RestaurantPath(small::Istanbul, small::Nuri));
-    shared << ScoresPath();
+    const std::string id = victim.id.toStdString();
+    const QString phoneKey = codec::PhoneKey(VictimPhone, settings().phoneSalt);
+    const QString attempts =
+        "signIns/" + QString::fromLatin1(
+                         QCryptographicHash::hash(VictimEmail.toLower().toUtf8(), QCryptographicHash::Sha256).toHex());
 
-    VictimData data{.account = backend().AccountId(VictimEmail)};
-    for (const QString& path : own)
+    VictimData data{.account = backend().AccountId(VictimEmail), .signIns = backend().Document(attempts)};
+    for (const QString& path : {home, "phones/" + phoneKey, "numbers/" + phoneKey})
         data.documents[path] = backend().Document(path);
-    // Of the documents that others write too, only the victim's entries.
-    for (const QString& path : shared) {
-        if (const auto document = backend().Document(path); document && document->contains(victim.id.toStdString()))
-            data.documents[path] = document->at(victim.id.toStdString());
+    // Found anew each time, so that what an attack adds is seen too.
+    QStringList found;
+    for (const QString& collection : {"users", "partners", "restaurants", "verifications"})
+        found << backend().DocumentPaths(collection);
+    for (const QString& path : found) {
+        const Json document = backend().Document(path).value_or(Json::object());
+        if (path.startsWith(home + '/') || path.split('/').contains(victim.id) ||
+            MemberText(document, "userCode") == victim.id)
+            data.documents[path] = document;
+        else if (document.contains(id))
+            data.documents[path + " (the victim's entry)"] = document.at(id);
     }
-    data.files[home + '/' + VictimPicture] = backend().File(home + '/' + VictimPicture);
+    for (const QString& path : backend().FilePaths(home))
+        data.files[path] = backend().File(path);
     return data;
 }
