@@ -375,9 +375,9 @@ const Attack Attacks[] = {
          }
          paths.removeDuplicates();
          for (const QString& path : paths) {
+             writes.push_back({{"delete", n.Name(path)}});
              writes.push_back(n.Update(path, {{"value", "planted"}}));
              writes.push_back(n.Update(path, {{"planted", 1}}, QStringList{"planted"}));
-             writes.push_back({{"delete", n.Name(path)}});
          }
          ASSERT_GE(writes.size(), 60);
          for (const Caller& caller : {n.anonymous, n.neighbour}) {
