@@ -208,7 +208,7 @@ const Attack Attacks[] = {
          // Each guess that passes the count is held in its stretch until every other has been counted or refused,
          // so that all are checked before any is answered.
          for (int round = 0; round < 3; ++round) {
-             std::atomic<int> refused = 0;
+             std::atomic<int> answered = 0;
              std::future<std::vector<QString>> guesses;
              {
                  const Stretches::Hold hold(n.stretches);
@@ -216,12 +216,12 @@ const Attack Attacks[] = {
                      return AtOnce(StretchedAtOnce, [&](int guess) {
                          const QString error =
                              n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
-                         ++refused;
+                         ++answered;
                          return error;
                      });
                  });
-                 EXPECT_TRUE(
-                     n.stretches.WaitUntil([&](int underWay) { return underWay + refused.load() == StretchedAtOnce; }));
+                 EXPECT_TRUE(n.stretches.WaitUntil(
+                     [&](int underWay) { return underWay + answered.load() == StretchedAtOnce; }));
              }
              const std::vector<QString> answers = guesses.get();
              QStringList sorted(answers.begin(), answers.end());
@@ -707,7 +707,10 @@ TEST_P(HostileNeighbour, IsRefusedAndTheVictimKeepsAll) {
     ASSERT_GE(before.documents.size(), 10);
     ASSERT_EQ(before.files.size(), 1);
     GetParam().play(neighbourhood);
-    EXPECT_EQ(Differences(before, neighbourhood.Victim(), GetParam()), QStringList());
+    const VictimData after = neighbourhood.Victim();
+    EXPECT_EQ(Differences(before, after, GetParam()), QStringList());
+    if (GetParam().guessesPasswords)
+        EXPECT_TRUE(after.signIns) << "the harness looks for the count where the backend keeps it";
     EXPECT_EQ(neighbourhood.Get(neighbourhood.victim, UserPath(neighbourhood.victim.id)).status, 200);
 }
 

@@ -13,7 +13,7 @@
 using codec::Json;
 using codec::MemberText;
 
-Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMillis) {
+Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
     _server.emplace(local_backend::Options{.clock = [this] { return _millis.load(); },
                                            .sendSms =
                                                [this](const QString& phone, const QString& code) {
@@ -21,7 +21,7 @@ Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMill
                                                    _lastCodes[phone] = code;
                                                },
                                            .isSynced = false,
-                                           .passwordRounds = passwordRounds,
+                                           .passwordRounds = 1,
                                            .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
     _settings = backend().settings();

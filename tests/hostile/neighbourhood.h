@@ -44,7 +44,7 @@ public:
     static inline const QString VictimOrder = "9AB12CD34";
     static inline const QString VictimPicture = "avatar.png";
 
-    explicit Neighbourhood(int passwordRounds = 1);
+    Neighbourhood();
 
     int port() const;
     local_backend::Backend& backend() { return _server->backend(); }
