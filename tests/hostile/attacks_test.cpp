@@ -171,7 +171,8 @@ const Attack Attacks[] = {
     {"DownloadTokenReadsAndCancelsAsTheVictim",
      [](Neighbourhood& n) {
          const Caller forged{.idToken = ForgedToken(n, VictimIdClaims(n))};
-         EXPECT_EQ(n.Get(forged, local_backend::UserSecretPath(n.victim.id)).status, 401);
+         EXPECT_EQ(RefusalOf(n.Get(forged, local_backend::UserSecretPath(n.victim.id))),
+                   Refusal(401, "The token is invalid or has expired."));
          EXPECT_EQ(n.Result(forged, "orderStatus",
                             {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
                    "401");
@@ -185,7 +186,9 @@ const Attack Attacks[] = {
              QByteArray::fromBase64(claims.toLatin1(), UrlSafe).toBase64(QByteArray::Base64UrlEncoding);
          for (const QString& wrong : {n.neighbour.refreshToken, token + "=", token.section('.', 0, 1) + '.' + padded,
                                       "e30." + claims + '.' + signature, ' ' + token, token + ".x"})
-             EXPECT_EQ(n.Get({.idToken = wrong}, UserPath(n.neighbour.id)).status, 401) << wrong.toStdString();
+             EXPECT_EQ(RefusalOf(n.Get({.idToken = wrong}, UserPath(n.neighbour.id))),
+                       Refusal(401, "The token is invalid or has expired."))
+                 << wrong.toStdString();
          EXPECT_EQ(n.Renew(n.neighbour.idToken).error(), "INVALID_REFRESH_TOKEN");
      }},
 
@@ -429,10 +432,16 @@ const Attack Attacks[] = {
     {"MalformedBodiesAndEnvelopes",
      [](Neighbourhood& n) {
          const QString commit = "/v1/" + n.Name("") + ":commit";
-         for (const QByteArray& body : {QByteArray("not JSON"), QByteArray("[]"), QByteArray(R"({"writes":"all"})"),
-                                        QByteArray(R"({"writes":[{"update":{"name":7}}]})"),
-                                        QByteArray(100'000, '[') + QByteArray(100'000, ']'), QByteArray("\xff\xfe{}")})
-             EXPECT_EQ(n.Post(commit, body, n.neighbour).status, 400) << body.left(40).toStdString();
+         const Refusal noObject = {400, "The body is no JSON object."};
+         const std::pair<QByteArray, Refusal> bodies[] = {
+             {"not JSON", noObject},
+             {"[]", noObject},
+             {R"({"writes":"all"})", {400, R"("writes" is no list, or too long.)"}},
+             {R"({"writes":[{"update":{"name":7}}]})", {400, "That is no document's name."}},
+             {QByteArray(100'000, '[') + QByteArray(100'000, ']'), noObject},
+             {"\xff\xfe{}", noObject}};
+         for (const auto& [body, refusal] : bodies)
+             EXPECT_EQ(RefusalOf(n.Post(commit, body, n.neighbour)), refusal) << body.left(40).toStdString();
          const QString cancel = n.FunctionTarget("orderStatus");
          const Refusal unreadable = {400, "The envelope cannot be read."};
          const std::pair<QByteArray, Refusal> envelopes[] = {
@@ -446,7 +455,7 @@ const Attack Attacks[] = {
     {"SqlLookingText",
      [](Neighbourhood& n) {
          EXPECT_EQ(n.SignIn("x'OR'1'='1@ornek.com", "' OR 1=1 --").error(), "EMAIL_NOT_FOUND");
-         EXPECT_EQ(n.Get(n.neighbour, "users/' OR path LIKE '%").status, 403);
+         EXPECT_EQ(RefusalOf(n.Get(n.neighbour, "users/' OR path LIKE '%")), DeniedDocument);
          const QString stamp = UserPath(n.neighbour.id) + "/timestamps/x'); DELETE FROM documents; --";
          EXPECT_EQ(n.Commit(n.neighbour, {n.Update(stamp, {{"value", "'; DROP TABLE accounts; --"}})}).status, 200);
          EXPECT_EQ(n.Result(n.neighbour, "orderStatus",
