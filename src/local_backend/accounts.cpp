@@ -28,6 +28,11 @@ void RequireEmail(const QString& email) {
     Require(email.size() <= MaxEmailLength && Shape.match(email).hasMatch(), Status::Malformed, "INVALID_EMAIL");
 }
 
+/// Slow on purpose, so done while other requests go on.
+void Stretch(const Context& context, const std::function<void()>& work) {
+    context.unlocked([&] { context.options.stretching(work); });
+}
+
 Account Existing(const Context& context, const std::optional<QString>& id, const QString& otherwise) {
     const auto account = id ? context.store.AccountById(*id) : std::nullopt;
     Require(account.has_value(), Status::Malformed, otherwise);
@@ -70,7 +75,7 @@ Account SignIn(const Context& context, const Json& body) {
     Require(account.has_value(), Status::Malformed, "EMAIL_NOT_FOUND");
     CountSignIn(context, email);
     bool isRight = false;
-    context.unlocked([&] { isRight = IsPassword(MemberText(body, "password"), account->passwordHash); });
+    Stretch(context, [&] { isRight = IsPassword(MemberText(body, "password"), account->passwordHash); });
     Require(isRight, Status::Malformed, "INVALID_PASSWORD");
     // Meanwhile the account may have gone, and its address been taken again.
     const auto same = context.store.AccountByEmail(email);
@@ -125,7 +130,7 @@ Account Register(const Context& context, const QString& email, const QString& pa
     Require(password.size() >= MinPasswordLength, Status::Malformed, "WEAK_PASSWORD");
     Require(!context.store.AccountByEmail(email), Status::Malformed, "EMAIL_EXISTS");
     QString hash;
-    context.unlocked([&] { hash = HashPassword(password, context.options.passwordRounds); });
+    Stretch(context, [&] { hash = HashPassword(password, context.options.passwordRounds); });
     Require(!context.store.AccountByEmail(email), Status::Malformed, "EMAIL_EXISTS");
     const Account account{RandomText(IdLength), email.toLower(), hash};
     context.store.AddAccount(account);

@@ -198,6 +198,10 @@ std::optional<QByteArray> Backend::File(const QString& path) {
     return _Transact([&](const Context& context) { return context.store.ReadFile(path); });
 }
 
+QStringList Backend::FilePaths(const QString& path) {
+    return _Transact([&](const Context& context) { return context.store.FilePathsBelow(path); });
+}
+
 void Backend::PutFile(const QString& path, const QByteArray& bytes) {
     _Transact([&](const Context& context) { context.store.WriteFile(path, bytes); });
 }

@@ -55,6 +55,8 @@ public:
     QStringList DocumentPaths(const QString& path);
 
     std::optional<QByteArray> File(const QString& path);
+    /// The files at any depth below `path`, sorted.
+    QStringList FilePaths(const QString& path);
     void PutFile(const QString& path, const QByteArray& bytes);
     void DeleteFile(const QString& path);
 

@@ -20,6 +20,9 @@ struct Options {
     /// Whether a change reaches the disk before it is answered.
     bool isSynced = true;
     int passwordRounds = 210'000;
+    /// Runs each stretching of a password, outside the backend's lock, on the thread of its request; it must call
+    /// `stretch` once. A host may count, bound or pace them here.
+    std::function<void(const std::function<void()>& stretch)> stretching = [](const auto& stretch) { stretch(); };
 };
 
 } // namespace local_backend

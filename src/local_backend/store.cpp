@@ -234,6 +234,10 @@ void Store::DeleteFile(const QString& path) {
     _Run("DELETE FROM files WHERE path = ?", path);
 }
 
+QStringList Store::FilePathsBelow(const QString& path) {
+    return _Rows<QString>("SELECT path FROM files WHERE path > ?1 || '/' AND path < ?1 || '0' ORDER BY path", path);
+}
+
 Usage Store::FileUsageBelow(const QString& path, const QString& except) {
     return _Row<Usage>("SELECT count(*), coalesce(sum(length(bytes)), 0) FROM files "
                        "WHERE path > ?1 || '/' AND path < ?1 || '0' AND path != ?2",

@@ -75,6 +75,7 @@ public:
     bool HasFile(const QString& path);
     void WriteFile(const QString& path, const QByteArray& bytes);
     void DeleteFile(const QString& path);
+    QStringList FilePathsBelow(const QString& path);
     /// The files below `path`, but for the one at `except`.
     Usage FileUsageBelow(const QString& path, const QString& except);
     /// Deletes the documents and the files.

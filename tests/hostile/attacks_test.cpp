@@ -3,6 +3,7 @@
 #include "local_backend/catalogue.h"
 #include "local_backend/context.h"
 #include "local_backend/demo/codes.h"
+#include "local_backend/order_status.h"
 #include "local_backend/paths.h"
 #include "neighbourhood.h"
 #include "support/small_catalogue.h"
@@ -34,8 +35,11 @@ using testing::Eq;
 struct Attack {
     const char* name;
     std::function<void(Neighbourhood&)> play;
-    int passwordRounds = 1;
+    /// Whether it tries passwords on the victim's address, which the backend counts against the address.
+    bool guessesPasswords = false;
 };
+
+constexpr bool GuessesPasswords = true;
 
 void PrintTo(const Attack& attack, std::ostream* out) {
     *out << attack.name;
@@ -178,9 +182,27 @@ Json RatingAt(Neighbourhood& n, const Caller& caller, const QString& restaurantC
                     QStringList{id + ".tasteScore", id + ".portionScore"});
 }
 
+constexpr int PaidInStars = 2;
+
 long Successes(const std::vector<QString>& results) {
     return std::ranges::count(results, QString("SUCCESS"));
 }
+
+/// A reply's status and error message, so that a refusal for another reason, a failure or no answer at all shows.
+using Refusal = std::pair<int, QString>;
+
+Refusal RefusalOf(const Answer& answer) {
+    return {answer.status, answer.error()};
+}
+
+const Refusal DeniedDocument = {403, "Missing or insufficient permissions."};
+const Refusal DeniedFile = {403, "Permission denied."};
+const QString TooManyAttempts =
+    "TOO_MANY_ATTEMPTS_TRY_LATER : Too many unsuccessful sign-in attempts. Please try again later.";
+/// As many as the backend stretches at once.
+constexpr int StretchedAtOnce = 8;
+/// Wrong passwords that an address is allowed before it must wait.
+constexpr int FreeGuesses = 5;
 
 // A row plays one attack as `n.anonymous` or `n.neighbour`: `n.Call` sends an enciphered function call, `n.Commit`
 // raw document writes, `n.Post` and `Exchange` whatever bytes it likes.
@@ -196,17 +218,19 @@ const Attack Attacks[] = {
     {"DownloadTokenLooksUpTheVictim",
      [](Neighbourhood& n) {
          const Answer answer = n.Accounts("lookup", {{"idToken", ForgedToken(n, VictimIdClaims(n))}});
-         EXPECT_EQ(answer.status, 400);
+         EXPECT_EQ(RefusalOf(answer), Refusal(400, "INVALID_ID_TOKEN"));
          EXPECT_FALSE(answer.body.contains(Neighbourhood::VictimEmail.toUtf8()));
      }},
     {"DownloadTokenDeletesTheVictim",
      [](Neighbourhood& n) {
-         EXPECT_EQ(n.Accounts("delete", {{"idToken", ForgedToken(n, VictimIdClaims(n))}}).status, 400);
+         EXPECT_EQ(RefusalOf(n.Accounts("delete", {{"idToken", ForgedToken(n, VictimIdClaims(n))}})),
+                   Refusal(400, "INVALID_ID_TOKEN"));
      }},
     {"DownloadTokenReadsAndCancelsAsTheVictim",
      [](Neighbourhood& n) {
          const Caller forged{.idToken = ForgedToken(n, VictimIdClaims(n))};
-         EXPECT_EQ(n.Get(forged, local_backend::UserSecretPath(n.victim.id)).status, 401);
+         EXPECT_EQ(RefusalOf(n.Get(forged, local_backend::UserSecretPath(n.victim.id))),
+                   Refusal(401, "The token is invalid or has expired."));
          EXPECT_EQ(n.Result(forged, "orderStatus",
                             {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
                    "401");
@@ -220,7 +244,9 @@ const Attack Attacks[] = {
              QByteArray::fromBase64(claims.toLatin1(), UrlSafe).toBase64(QByteArray::Base64UrlEncoding);
          for (const QString& wrong : {n.neighbour.refreshToken, token + "=", token.section('.', 0, 1) + '.' + padded,
                                       "e30." + claims + '.' + signature, ' ' + token, token + ".x"})
-             EXPECT_EQ(n.Get({.idToken = wrong}, UserPath(n.neighbour.id)).status, 401) << wrong.toStdString();
+             EXPECT_EQ(RefusalOf(n.Get({.idToken = wrong}, UserPath(n.neighbour.id))),
+                       Refusal(401, "The token is invalid or has expired."))
+                 << wrong.toStdString();
          EXPECT_EQ(n.Renew(n.neighbour.idToken).error(), "INVALID_REFRESH_TOKEN");
      }},
 
@@ -232,17 +258,42 @@ const Attack Attacks[] = {
              const QString email = guess % 2 ? Neighbourhood::VictimEmail : Neighbourhood::VictimEmail.toUpper();
              answers << n.SignIn(email, "guess " + QString::number(guess)).error();
          }
-         EXPECT_EQ(answers.count("INVALID_PASSWORD"), 5) << answers.join(", ").toStdString();
-         EXPECT_EQ(n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword).status, 400)
+         EXPECT_EQ(answers, QStringList(FreeGuesses, "INVALID_PASSWORD") + QStringList(7, TooManyAttempts));
+         EXPECT_EQ(RefusalOf(n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword)),
+                   Refusal(400, TooManyAttempts))
              << "the right password waits its turn too, or a guesser would learn it";
-     }},
+     },
+     GuessesPasswords},
     {"GuessesSideBySide",
      [](Neighbourhood& n) {
-         const auto guesses = AtOnce(16, [&](int guess) {
-             return n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
-         });
-         EXPECT_LE(std::ranges::count(guesses, QString("INVALID_PASSWORD")), 5);
-     }},
+         // Each guess that passes the count is held in its stretch until every other has been counted or refused,
+         // so that all are checked before any is answered.
+         for (int round = 0; round < 3; ++round) {
+             std::atomic<int> answered = 0;
+             std::future<std::vector<QString>> guesses;
+             {
+                 const Stretches::Hold hold(n.stretches);
+                 guesses = std::async(std::launch::async, [&] {
+                     return AtOnce(StretchedAtOnce, [&](int guess) {
+                         const QString error =
+                             n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
+                         ++answered;
+                         return error;
+                     });
+                 });
+                 EXPECT_TRUE(n.stretches.WaitUntil(
+                     [&](int underWay) { return underWay + answered.load() == StretchedAtOnce; }));
+             }
+             const std::vector<QString> answers = guesses.get();
+             QStringList sorted(answers.begin(), answers.end());
+             sorted.sort();
+             EXPECT_EQ(sorted, QStringList(FreeGuesses, "INVALID_PASSWORD") +
+                                   QStringList(StretchedAtOnce - FreeGuesses, TooManyAttempts))
+                 << "round " << round;
+             n.Later(local_backend::Day); // which forgives them
+         }
+     },
+     GuessesPasswords},
 
     // One neighbour stalls everyone
     {"UploadsWithoutEnd",
@@ -300,20 +351,23 @@ const Attack Attacks[] = {
          AtOnce(Count, [&](int index) { return n.SignUp(email(index)).id; });
          std::atomic<int> signedIn = 0;
          std::vector<std::future<int>> signIns;
-         for (int index = 0; index < Count; ++index) {
-             signIns.push_back(std::async(std::launch::async, [&, index] {
-                 const int status = n.SignIn(email(index), "a password").status;
-                 ++signedIn;
-                 return status;
-             }));
+         {
+             const Stretches::Hold hold(n.stretches);
+             for (int index = 0; index < Count; ++index) {
+                 signIns.push_back(std::async(std::launch::async, [&, index] {
+                     const int status = n.SignIn(email(index), "a password").status;
+                     ++signedIn;
+                     return status;
+                 }));
+             }
+             ASSERT_TRUE(n.stretches.WaitUntil([](int underWay) { return underWay >= StretchedAtOnce; }));
+             EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+             EXPECT_EQ(n.stretches.underWay(), StretchedAtOnce) << "the read was answered while they were held";
+             EXPECT_EQ(signedIn.load(), 0);
          }
-         QThread::msleep(100); // by now they stretch the password, which takes a while
-         EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
-         EXPECT_EQ(signedIn.load(), 0) << "the read waited for no sign-in";
          for (auto& signIn : signIns)
              EXPECT_EQ(signIn.get(), 200);
-     },
-     150'000},
+     }},
 
     // Sign-up
     {"ControlCharactersInSignUp",
@@ -334,10 +388,10 @@ const Attack Attacks[] = {
              for (const QString& path : {home, local_backend::UserSecretPath(n.victim.id),
                                          local_backend::StarsPath(n.victim.id, small::Istanbul),
                                          local_backend::SummariesPath(n.victim.id, "home"), OrderPath()})
-                 EXPECT_EQ(n.Get(caller, path).status, 403) << path.toStdString();
+                 EXPECT_EQ(RefusalOf(n.Get(caller, path)), DeniedDocument) << path.toStdString();
              const Answer picture =
                  n.Download(caller, QUrl::toPercentEncoding(home + '/' + Neighbourhood::VictimPicture));
-             EXPECT_EQ(picture.status, 403);
+             EXPECT_EQ(RefusalOf(picture), DeniedFile);
          }
      }},
     {"WritesTheVictimsDocuments",
@@ -350,8 +404,34 @@ const Attack Attacks[] = {
              n.Rating(n.victim.id, 2, 2)};
          for (const Caller& caller : {n.anonymous, n.neighbour}) {
              for (const Json& write : writes)
-                 EXPECT_EQ(n.Commit(caller, {write}).status, 403) << write.dump();
-             EXPECT_EQ(n.Upload(caller, home + '/' + Neighbourhood::VictimPicture, "someone else").status, 403);
+                 EXPECT_EQ(RefusalOf(n.Commit(caller, {write})), DeniedDocument) << write.dump();
+             EXPECT_EQ(RefusalOf(n.Upload(caller, home + '/' + Neighbourhood::VictimPicture, "someone else")),
+                       DeniedFile);
+         }
+     }},
+    {"WritesEachOfTheVictimsCollections",
+     [](Neighbourhood& n) {
+         // Every document that the harness counts as the victim's, and a new one beside each.
+         const std::string id = n.victim.id.toStdString();
+         std::vector<Json> writes;
+         QStringList paths = {UserPath(n.victim.id) + "/timestamps/planted", UserPath(n.victim.id) + "/planted/x"};
+         for (const auto& [key, document] : n.Victim().documents) {
+             const QString path = key.section(' ', 0, 0);
+             paths << path << path.section('/', 0, -2) + "/planted";
+             if (path != key)
+                 writes.push_back(n.Update(path, {{id, {{"planted", 1}}}}, QStringList{'`' + n.victim.id + '`'}));
+         }
+         paths.removeDuplicates();
+         for (const QString& path : paths) {
+             writes.push_back({{"delete", n.Name(path)}});
+             writes.push_back(n.Update(path, {{"value", "planted"}}));
+             writes.push_back(n.Update(path, {{"planted", 1}}, QStringList{"planted"}));
+         }
+         ASSERT_GE(writes.size(), 60);
+         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+             for (const Json& write : writes)
+                 EXPECT_EQ(RefusalOf(n.Commit(caller, {write})), DeniedDocument) << write.dump();
+             EXPECT_EQ(RefusalOf(n.Upload(caller, UserPath(n.victim.id) + "/planted.png", "x")), DeniedFile);
          }
      }},
     {"WritesWhatOnlyTheBackendWrites",
@@ -366,50 +446,66 @@ const Attack Attacks[] = {
              n.Update("phones/" + codec::PhoneKey(Neighbourhood::VictimPhone, n.settings().phoneSalt), {{"x", 1}}),
              n.Update("caches/appdata", {{"lock", true}})};
          for (const Json& write : writes)
-             EXPECT_EQ(n.Commit(n.neighbour, {write}).status, 403) << write.dump();
+             EXPECT_EQ(RefusalOf(n.Commit(n.neighbour, {write})), DeniedDocument) << write.dump();
      }},
     {"OddPaths",
      [](Neighbourhood& n) {
          const QString victimHome = UserPath(n.victim.id);
-         for (const QString& path :
-              {UserPath(n.neighbour.id) + "/../" + n.victim.id, "users//" + n.victim.id, victimHome + "/secret/data/",
-               "/" + victimHome, "users/" + n.victim.id + "%2Fsecret"})
-             EXPECT_NE(n.Get(n.neighbour, path).status, 200) << path.toStdString();
+         const Refusal noName = {400, "That is no document's name."};
+         const std::pair<QString, Refusal> documents[] = {{UserPath(n.neighbour.id) + "/../" + n.victim.id, noName},
+                                                          {"users//" + n.victim.id, noName},
+                                                          {victimHome + "/secret/data/", noName},
+                                                          {"/" + victimHome, noName},
+                                                          {"users/" + n.victim.id + "%2Fsecret", DeniedDocument}};
+         for (const auto& [path, refusal] : documents)
+             EXPECT_EQ(RefusalOf(n.Get(n.neighbour, path)), refusal) << path.toStdString();
          const QString picture = victimHome + '/' + Neighbourhood::VictimPicture;
          const QString token =
              MemberText(n.Download(n.victim, QUrl::toPercentEncoding(picture)).json(), "downloadTokens");
-         for (const QString path :
-              {"caches%2F..%2F" + QUrl::toPercentEncoding(picture), QUrl::toPercentEncoding(picture + "/"),
-               QUrl::toPercentEncoding(picture).toUpper()}) {
+         const Refusal missing = {404, "There is no such file."};
+         const std::pair<QString, Refusal> files[] = {{"caches%2F..%2F" + QUrl::toPercentEncoding(picture), missing},
+                                                      {QUrl::toPercentEncoding(picture + "/"), DeniedFile},
+                                                      {QUrl::toPercentEncoding(picture).toUpper(), missing}};
+         for (const auto& [path, refusal] : files) {
              const Answer answer = n.Download(n.neighbour, path, token);
-             EXPECT_NE(answer.status, 200) << path.toStdString();
+             EXPECT_EQ(RefusalOf(answer), refusal) << path.toStdString();
              EXPECT_FALSE(answer.body.contains("face"));
          }
-         EXPECT_EQ(n.Download({}, QUrl::toPercentEncoding(picture), token + "x").status, 403);
+         EXPECT_EQ(RefusalOf(n.Download({}, QUrl::toPercentEncoding(picture), token + "x")), DeniedFile);
          EXPECT_EQ(n.Download({}, QUrl::toPercentEncoding(picture), token).body, "the victim's face");
      }},
     {"MalformedBodiesAndEnvelopes",
      [](Neighbourhood& n) {
          const QString commit = "/v1/" + n.Name("") + ":commit";
-         for (const QByteArray& body : {QByteArray("not JSON"), QByteArray("[]"), QByteArray(R"({"writes":"all"})"),
-                                        QByteArray(R"({"writes":[{"update":{"name":7}}]})"),
-                                        QByteArray(100'000, '[') + QByteArray(100'000, ']'), QByteArray("\xff\xfe{}")})
-             EXPECT_EQ(n.Post(commit, body, n.neighbour).status, 400) << body.left(40).toStdString();
+         const Refusal noObject = {400, "The body is no JSON object."};
+         const std::pair<QByteArray, Refusal> bodies[] = {
+             {"not JSON", noObject},
+             {"[]", noObject},
+             {R"({"writes":"all"})", {400, R"("writes" is no list, or too long.)"}},
+             {R"({"writes":[{"update":{"name":7}}]})", {400, "That is no document's name."}},
+             {QByteArray(100'000, '[') + QByteArray(100'000, ']'), noObject},
+             {"\xff\xfe{}", noObject}};
+         for (const auto& [body, refusal] : bodies)
+             EXPECT_EQ(RefusalOf(n.Post(commit, body, n.neighbour)), refusal) << body.left(40).toStdString();
          const QString cancel = n.FunctionTarget("orderStatus");
-         for (const QByteArray& body :
-              {QByteArray("{}"), QByteArray(R"({"data":"garbage"})"), QByteArray(R"({"data":7})"),
-               QByteArray("{\"data\":\"" + QByteArray(600'000, 'A') + "\"}")})
-             EXPECT_NE(n.Post(cancel, body, n.neighbour).status, 200) << body.left(40).toStdString();
+         const Refusal unreadable = {400, "The envelope cannot be read."};
+         const std::pair<QByteArray, Refusal> envelopes[] = {
+             {"{}", unreadable},
+             {R"({"data":"garbage"})", unreadable},
+             {R"({"data":7})", unreadable},
+             {"{\"data\":\"" + QByteArray(600'000, 'A') + "\"}", {413, "The request is too large."}}};
+         for (const auto& [body, refusal] : envelopes)
+             EXPECT_EQ(RefusalOf(n.Post(cancel, body, n.neighbour)), refusal) << body.left(40).toStdString();
      }},
     {"SqlLookingText",
      [](Neighbourhood& n) {
          EXPECT_EQ(n.SignIn("x'OR'1'='1@ornek.com", "' OR 1=1 --").error(), "EMAIL_NOT_FOUND");
-         EXPECT_EQ(n.Get(n.neighbour, "users/' OR path LIKE '%").status, 403);
+         EXPECT_EQ(RefusalOf(n.Get(n.neighbour, "users/' OR path LIKE '%")), DeniedDocument);
          const QString stamp = UserPath(n.neighbour.id) + "/timestamps/x'); DELETE FROM documents; --";
          EXPECT_EQ(n.Commit(n.neighbour, {n.Update(stamp, {{"value", "'; DROP TABLE accounts; --"}})}).status, 200);
-         EXPECT_NE(n.Result(n.neighbour, "orderStatus",
+         EXPECT_EQ(n.Result(n.neighbour, "orderStatus",
                             {{"partnerCode", small::Nuri}, {"orderCode", "' OR '1'='1"}, {"status", 6}}),
-                   "SUCCESS");
+                   "WRONG_ORDER");
      }},
     {"IllegalStatusMoves",
      [](Neighbourhood& n) {
@@ -432,11 +528,24 @@ const Attack Attacks[] = {
      }},
     {"RaceOnStars",
      [](Neighbourhood& n) {
-         n.backend().PutDocument(local_backend::StarsPath(n.neighbour.id, small::Istanbul),
-                                 {{small::Nuri.toStdString(), 300}});
-         const auto results =
-             AtOnce(6, [&](int index) { return n.Order(n.neighbour, "RACE" + QString::number(index), 2); });
-         EXPECT_EQ(Successes(results), 1);
+         const QString stars = local_backend::StarsPath(n.neighbour.id, small::Istanbul);
+         const auto starsLeft = [&] {
+             return n.backend().Document(stars).value().value(small::Nuri.toStdString(), -1);
+         };
+         n.backend().PutDocument(stars, {{small::Nuri.toStdString(), 300}});
+         ASSERT_EQ(n.Order(n.neighbour, "STARS", PaidInStars), "SUCCESS");
+         ASSERT_EQ(starsLeft(), 300 - 245);
+         // Each cancel that passed would give the stars back again.
+         const auto cancels = AtOnce(8, [&](int) {
+             return n.Result(n.neighbour, "orderStatus",
+                             {{"partnerCode", small::Nuri},
+                              {"orderCode", "STARS"},
+                              {"orderStatus", int(local_backend::OrderStatus::CANCELLED_BY_USER)}});
+         });
+         EXPECT_EQ(std::ranges::count(cancels, QString("WRONG_STATUS")), 7);
+         EXPECT_EQ(Successes(cancels), 1);
+         EXPECT_EQ(starsLeft(), 300);
+         EXPECT_EQ(n.backend().Document(UserPath(n.neighbour.id)).value().value("rewardsSpent", -1), 0);
      }},
     {"RaceOnTheLastUseOfAnInvitation",
      [](Neighbourhood& n) {
@@ -663,7 +772,10 @@ const Attack Attacks[] = {
              complaints << Complain(n, n.neighbour, "NOTED", "C" + QString::number(index), Words(500));
          EXPECT_EQ(complaints, QStringList({"SUCCESS", "SUCCESS", "SUCCESS", "TOO_MANY_COMPLAINTS"}));
          EXPECT_FALSE(n.backend().Document("partners/" + small::Nuri + "/complaints/C4"));
-         EXPECT_EQ(Complain(n, n.victim, Neighbourhood::VictimDelivered, "V1"), "SUCCESS") << "one per order";
+         const Caller other = n.Customer("baska@ornek.com", Phone(1));
+         ASSERT_EQ(OrderWithNotes(n, other, "OTHER", ""), "SUCCESS");
+         ASSERT_EQ(Cancel(n, other, "OTHER", ""), "SUCCESS");
+         EXPECT_EQ(Complain(n, other, "OTHER", "O1"), "SUCCESS") << "the bound is one order's";
      }},
     {"WhatACallMakesCountsAgainstTheCaller",
      [](Neighbourhood& n) {
@@ -765,7 +877,8 @@ const Attack Attacks[] = {
          EXPECT_EQ(typed.error(),
                    "TOO_MANY_ATTEMPTS_TRY_LATER : Too many unsuccessful sign-in attempts. Please try again later.")
              << "a phone without a session waits with the stranger";
-     }},
+     },
+     GuessesPasswords},
     {"CommentsWithoutOrders",
      [](Neighbourhood& n) {
          EXPECT_EQ(CommentOnPide(n, n.neighbour), "TOO_FEW_ORDERS");
@@ -779,31 +892,39 @@ const Attack Attacks[] = {
 
 class HostileNeighbour : public testing::TestWithParam<Attack> {};
 
-/// The paths whose content differs.
-QStringList Differences(const VictimData& before, const VictimData& after) {
+/// What differs, by path: what changed, went or came.
+QStringList Differences(const VictimData& before, const VictimData& after, const Attack& attack) {
     QStringList paths;
-    for (const auto& [path, document] : before.documents) {
-        if (!after.documents.contains(path) || after.documents.at(path) != document)
-            paths << path;
-    }
-    for (const auto& [path, bytes] : before.files) {
-        if (!after.files.contains(path) || after.files.at(path) != bytes)
-            paths << path;
-    }
+    const auto compare = [&paths](const auto& was, const auto& is) {
+        for (const auto& [path, value] : was) {
+            if (!is.contains(path) || is.at(path) != value)
+                paths << path;
+        }
+        for (const auto& [path, value] : is) {
+            if (!was.contains(path))
+                paths << path + " (added)";
+        }
+    };
+    compare(before.documents, after.documents);
+    compare(before.files, after.files);
     if (before.account != after.account)
         paths << "the account";
+    if (before.signIns != after.signIns && !attack.guessesPasswords)
+        paths << "the count of wrong passwords";
     return paths;
 }
 
 TEST_P(HostileNeighbour, IsRefusedAndTheVictimKeepsAll) {
-    Neighbourhood neighbourhood(GetParam().passwordRounds);
+    Neighbourhood neighbourhood;
     const VictimData before = neighbourhood.Victim();
-    const auto isThere = [](const auto& entry) { return entry.second.has_value(); };
-    ASSERT_TRUE(before.account && std::ranges::all_of(before.documents, isThere) &&
-                std::ranges::all_of(before.files, isThere));
-    ASSERT_GE(before.documents.size(), 8);
+    ASSERT_TRUE(before.account && !before.signIns);
+    ASSERT_GE(before.documents.size(), 10);
+    ASSERT_EQ(before.files.size(), 1);
     GetParam().play(neighbourhood);
-    EXPECT_EQ(Differences(before, neighbourhood.Victim()), QStringList());
+    const VictimData after = neighbourhood.Victim();
+    EXPECT_EQ(Differences(before, after, GetParam()), QStringList());
+    if (GetParam().guessesPasswords)
+        EXPECT_TRUE(after.signIns) << "the harness looks for the count where the backend keeps it";
     EXPECT_EQ(neighbourhood.Get(neighbourhood.victim, UserPath(neighbourhood.victim.id)).status, 200);
 }
 

@@ -118,7 +118,6 @@ private:
 struct Attack {
     const char* name;
     std::function<void(Neighbourhood&)> play;
-    int passwordRounds = 1;
 };
 
 void PrintTo(const Attack& attack, std::ostream* out) {
@@ -236,10 +235,12 @@ const Attack Attacks[] = {
          for (auto& signUp : signIns)
              ASSERT_FALSE(signUp.get().isEmpty());
          signIns.clear();
+         // Every worker that stretches passwords is kept at it until the large requests have been answered.
+         std::optional<Stretches::Hold> hold(std::in_place, n.stretches);
          for (int index = 0; index < Accounts * SignInsEach; ++index)
              signIns.push_back(std::async(
                  std::launch::async, [&, index] { return n.SignIn(email(index % Accounts), "a password").error(); }));
-         std::this_thread::sleep_for(std::chrono::milliseconds(100)); // by now they stretch the password
+         ASSERT_TRUE(n.stretches.WaitUntil([](int underWay) { return underWay == Accounts; }));
 
          const QByteArray large(LargeBytes, 'x');
          const QByteArray target =
@@ -251,6 +252,15 @@ const Attack Attacks[] = {
                  wire.Write(Head(target, {LengthHeader(large.size())}) + large);
                  return wire.Read();
              }));
+         // Those that would hold too much are refused at once; the others wait for a worker.
+         const auto refused = [&] {
+             return std::ranges::count_if(sent, [](const auto& answer) {
+                 return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+             });
+         };
+         for (const QDeadlineTimer patience(Patience); refused() < HeldLargeRequests && !patience.hasExpired();)
+             std::this_thread::sleep_for(ReadPause);
+         hold.reset();
          std::vector<Answer> answers;
          for (auto& answer : sent)
              answers.push_back(answer.get());
@@ -262,8 +272,7 @@ const Attack Attacks[] = {
          }
          for (auto& signIn : signIns)
              EXPECT_EQ(signIn.get(), "");
-     },
-     400'000},
+     }},
     {"UnfinishedRequestsPastTheBudget",
      [](Neighbourhood& n) {
          const QByteArray start = Head("/v1/x", {Chunked}) + "800000\r\n" + QByteArray(LargeBytes, 'x');
@@ -356,7 +365,7 @@ const Attack Attacks[] = {
 class HostileBounds : public testing::TestWithParam<Attack> {};
 
 TEST_P(HostileBounds, HoldAndHonestReadsAreAnsweredMeanwhile) {
-    Neighbourhood neighbourhood(GetParam().passwordRounds);
+    Neighbourhood neighbourhood;
     HonestReads reads(neighbourhood);
     GetParam().play(neighbourhood);
     const std::vector<qint64> millis = reads.Stop();

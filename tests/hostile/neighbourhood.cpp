@@ -12,7 +12,7 @@
 using codec::Json;
 using codec::MemberText;
 
-Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMillis) {
+Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
     _server.emplace(local_backend::Options{.clock = [this] { return _millis.load(); },
                                            .sendSms =
                                                [this](const QString& phone, const QString& code) {
@@ -20,7 +20,8 @@ Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMill
                                                    _lastCodes[phone] = code;
                                                },
                                            .isSynced = false,
-                                           .passwordRounds = passwordRounds},
+                                           .passwordRounds = 1,
+                                           .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
     _settings = backend().settings();
     backend().HoldKitchen();
@@ -44,6 +45,13 @@ Neighbourhood::Neighbourhood(int passwordRounds) : _millis(TestClock().startMill
     EXPECT_EQ(Commit(victim, {Rating(victim.id, 6, 4)}).status, 200);
     EXPECT_EQ(Upload(victim, local_backend::UserPath(victim.id) + '/' + VictimPicture, "the victim's face").status,
               200);
+
+    // The count of wrong passwords is named by a key that only the backend has, so it is found by making one.
+    const QStringList counts = backend().DocumentPaths("signIns");
+    EXPECT_EQ(SignIn(VictimEmail, "a wrong password").error(), "INVALID_PASSWORD");
+    for (const QString& path : backend().DocumentPaths("signIns"))
+        _victimsAttempts = counts.contains(path) ? _victimsAttempts : path;
+    EXPECT_EQ(SignIn(VictimEmail, VictimPassword).status, 200) << "which forgives it";
 
     anonymous = SignUp();
     neighbour = Customer("komsu@ornek.com", "5339876543");
@@ -226,21 +234,25 @@ Answer Neighbourhood::Download(const Caller& caller, const QString& path, const 
 
 VictimData Neighbourhood::Victim() {
     const QString home = local_backend::UserPath(victim.id);
-    QStringList own = backend().DocumentPaths(home);
-    own << home << local_backend::OrderPath(small::Nuri, VictimOrder)
-        << local_backend::OrderPath(small::Nuri, VictimDelivered)
-        << "phones/" + codec::PhoneKey(VictimPhone, settings().phoneSalt);
-    QStringList shared = backend().DocumentPaths(local_backend::RestaurantPath(small::Istanbul, small::Nuri));
-    shared << ScoresPath();
+    const std::string id = victim.id.toStdString();
+    const QString phoneKey = codec::PhoneKey(VictimPhone, settings().phoneSalt);
 
-    VictimData data{.account = backend().AccountId(VictimEmail)};
-    for (const QString& path : own)
+    VictimData data{.account = backend().AccountId(VictimEmail), .signIns = backend().Document(_victimsAttempts)};
+    for (const QString& path : {home, "phones/" + phoneKey, "numbers/" + phoneKey})
         data.documents[path] = backend().Document(path);
-    // Of the documents that others write too, only the victim's entries.
-    for (const QString& path : shared) {
-        if (const auto document = backend().Document(path); document && document->contains(victim.id.toStdString()))
-            data.documents[path] = document->at(victim.id.toStdString());
+    // Found anew each time, so that what an attack adds is seen too.
+    QStringList found;
+    for (const QString& collection : {"users", "partners", "restaurants", "verifications"})
+        found << backend().DocumentPaths(collection);
+    for (const QString& path : found) {
+        const Json document = backend().Document(path).value_or(Json::object());
+        if (path.startsWith(home + '/') || path.split('/').contains(victim.id) ||
+            MemberText(document, "userCode") == victim.id)
+            data.documents[path] = document;
+        else if (document.contains(id))
+            data.documents[path + " (the victim's entry)"] = document.at(id);
     }
-    data.files[home + '/' + VictimPicture] = backend().File(home + '/' + VictimPicture);
+    for (const QString& path : backend().FilePaths(home))
+        data.files[path] = backend().File(path);
     return data;
 }

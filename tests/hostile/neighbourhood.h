@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local_backend/server.h"
+#include "stretches.h"
 #include "support/printers.h"
 #include "wire.h"
 
@@ -18,11 +19,14 @@ struct Caller {
     QString refreshToken;
 };
 
-/// What the victim has on the backend, to be compared before and after an attack.
+/// What the victim has on the backend, to be compared before and after an attack: every document and file of the
+/// victim's own, by path, and of the documents that others write too, the victim's entry.
 struct VictimData {
     std::map<QString, std::optional<codec::Json>> documents;
     std::map<QString, std::optional<QByteArray>> files;
     std::optional<QString> account;
+    /// The backend's count of wrong passwords for the victim's address.
+    std::optional<codec::Json> signIns;
 
     bool operator==(const VictimData&) const = default;
 };
@@ -42,7 +46,7 @@ public:
     static inline const QString VictimDelivered = "8CD34EF56";
     static inline const QString VictimPicture = "avatar.png";
 
-    explicit Neighbourhood(int passwordRounds = 1);
+    Neighbourhood();
 
     int port() const;
     local_backend::Backend& backend() { return _server->backend(); }
@@ -97,6 +101,8 @@ public:
 
     VictimData Victim();
 
+    /// Declared before the server, which stretches through it until it ends.
+    Stretches stretches;
     Caller victim;
     Caller anonymous;
     Caller neighbour;
@@ -107,4 +113,6 @@ private:
     std::mutex _codesMutex;
     std::optional<local_backend::Server> _server;
     local_backend::Settings _settings;
+    /// Where the backend counts wrong passwords for the victim's address.
+    QString _victimsAttempts;
 };
