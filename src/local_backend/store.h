@@ -66,6 +66,8 @@ public:
 
     std::optional<QByteArray> ReadFile(const QString& path);
     bool HasFile(const QString& path);
+    /// None when there is no such file.
+    std::optional<qint64> FileSize(const QString& path);
     void WriteFile(const QString& path, const QByteArray& bytes);
     void DeleteFile(const QString& path);
     /// The files below `path`, but for the one at `except`.
