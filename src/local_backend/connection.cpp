@@ -108,6 +108,9 @@ void Connection::_Received(beast::error_code failure, size_t bytes) {
         return _Refuse(Status::Malformed, "The request is malformed.");
     if (failure)
         return; // closed, reset or out of time: nobody is left to answer
+    // The parser took nothing of what has come, and would be asked again without end.
+    if (bytes == 0 && !_parser->is_done() && _buffer.size() > 0)
+        return _Refuse(Status::Malformed, "The request is malformed.");
     if (_started == Clock::time_point())
         _started = Clock::now();
     _parsedBytes += bytes;
@@ -142,6 +145,9 @@ void Connection::_Dispatch() {
     const bool isClosing = !_parser->keep_alive();
     Request request = FromHttp(_parser->get());
     _parser.reset();
+    const size_t largeBudget = MaxHeldBytes - SmallReserveBytes;
+    const size_t room = _desk.heldBytes < largeBudget ? largeBudget - _desk.heldBytes : 0;
+    request.mostReplyBytes = qsizetype(std::clamp(room, MaxSmallBytes, size_t(MaxReplyBytes)));
     Crew& crew = StretchesPassword(request.target) ? _desk.slow : _desk.quick;
     crew.Add([self = shared_from_this(), request = std::move(request), isClosing]() mutable {
         Reply reply;

@@ -19,6 +19,9 @@ struct Request {
     QByteArray body;
     /// The body as JSON, when it is one of a sensible size; parsed before the backend's lock is taken.
     std::optional<codec::Json> json;
+    /// What the reply may take, less than MaxReplyBytes while the server holds much: a large file is then refused
+    /// before it is read.
+    qsizetype mostReplyBytes = MaxReplyBytes;
 
     /// Empty when absent. The name's case does not matter.
     QByteArray header(const QByteArray& name) const;

@@ -98,6 +98,10 @@ void Take(const SQLite::Statement& row, QByteArray& bytes) {
     bytes = Bytes(row, 0);
 }
 
+void Take(const SQLite::Statement& row, qint64& number) {
+    number = row.getColumn(0).getInt64();
+}
+
 void Take(const SQLite::Statement& row, QString& text) {
     text = Text(row, 0);
 }
@@ -224,6 +228,10 @@ std::optional<QByteArray> Store::ReadFile(const QString& path) {
 
 bool Store::HasFile(const QString& path) {
     return _Row<QString>("SELECT path FROM files WHERE path = ?", path).has_value();
+}
+
+std::optional<qint64> Store::FileSize(const QString& path) {
+    return _Row<qint64>("SELECT length(bytes) FROM files WHERE path = ?", path);
 }
 
 void Store::WriteFile(const QString& path, const QByteArray& bytes) {

@@ -73,6 +73,8 @@ public:
 
     std::optional<QByteArray> ReadFile(const QString& path);
     bool HasFile(const QString& path);
+    /// None when there is no such file.
+    std::optional<qint64> FileSize(const QString& path);
     void WriteFile(const QString& path, const QByteArray& bytes);
     void DeleteFile(const QString& path);
     QStringList FilePathsBelow(const QString& path);
