@@ -28,6 +28,8 @@ TEST_F(Emulators, ARegistrationReplacesTheAnonymousAccountAndTheNextRunSignsIn) 
     Launch();
     ASSERT_EQ(Run(&Gateway::Login, email, Typed, true), Ok);
     EXPECT_EQ(accountId(), registered);
+    EXPECT_TRUE(Exchanges(":signInWithPassword").empty()) << "the next run renews the session that it kept";
+    EXPECT_EQ(Exchanges("/token?").size(), 1u);
     EXPECT_FALSE(gateway().firebaseUser->isAnonymous);
     EXPECT_EQ(state->user->addresses.size(), 1) << "read back from the user's document";
 }
