@@ -1,5 +1,6 @@
 #include "app/backend_fault.h"
 #include "app_support/app_phone.h"
+#include "local_backend/server.h"
 #include "platform/files.h"
 #include "support/small_disk.h"
 #include "window/desktop.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using Cause = local_backend::DataFault::Cause;
 
 /// Less than the demo catalogue takes.
 constexpr qint64 TooLittleRoom = 2 * 1024 * 1024;
@@ -71,29 +74,41 @@ protected:
     }
 
     /// The program on `data` stays on its splash, where it says why as the phone does, and leaves every file alone.
-    void ExpectFaultNamed(const QString& data, local_backend::DataFault::Cause cause) {
-        const QString folder = QFileInfo(data + "/backend").absoluteFilePath();
+    /// The terminal says it too, with the details.
+    void ExpectFault(const QString& data, const std::function<QString()>& notice, bool isBackends,
+                     const QString& line) {
         const QMap<QString, QByteArray> before = Contents(data);
         QProcess tavrin;
         tavrin.setProgram(TAVRIN_PROGRAM);
         tavrin.setArguments({"--data", data});
         desktop.Start(tavrin, "Tavrin");
 
-        phone.backend.Inject(".*", Mishap::Fail(503));
-        phone.backendFault = [=] { return FaultNotice(local_backend::DataFault(cause, {}), folder); };
+        if (isBackends) {
+            phone.backend.Inject(".*", Mishap::Fail(503));
+            phone.backendFault = notice;
+        } else {
+            phone.folderFault = notice;
+        }
         phone.Launch();
-        phone.WaitFor(phone.backendFault());
+        phone.WaitFor(notice());
         ASSERT_NO_FATAL_FAILURE(Match("fault"));
 
         desktop.CloseWindow();
         ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
         EXPECT_EQ(tavrin.exitCode(), 0);
         const QString said = tavrin.readAllStandardError();
-        EXPECT_TRUE(said.contains("tavrin: the local backend cannot run: ") && said.contains(folder))
-            << qPrintable(said);
+        EXPECT_TRUE(said.contains(line)) << qPrintable(said);
         const QMap<QString, QByteArray> after = Contents(data);
         for (auto file = before.begin(); file != before.end(); ++file)
             EXPECT_EQ(after.value(file.key()), file.value()) << qPrintable(file.key());
+    }
+
+    void ExpectFaultNamed(const QString& data, local_backend::DataFault::Cause cause) {
+        const QString folder = QFileInfo(data + "/backend").absoluteFilePath();
+        const local_backend::DataFault fault(cause, {});
+        ExpectFault(
+            data, [=] { return FaultNotice(fault, folder); }, true,
+            "tavrin: " + FaultLine(fault, folder).section(" (", 0, 0));
     }
 
     AppPhone phone{{.hasDemoCatalogue = true}};
@@ -138,21 +153,40 @@ TEST_F(WindowTest, TheWindowSaysThatTheDiskIsFullOnAFirstStartWithTooLittleRoom)
     ExpectFaultNamed(disk.path(), local_backend::DataFault::Cause::DiskFull);
 }
 
-TEST(Program, SaysInOneLineThatItCannotUseItsDataFolder) {
+TEST_F(WindowTest, TheWindowSaysThatADatabaseGoneFromBesideItsSettingsIsDamageAndMakesNoNewBackend) {
     const QTemporaryDir data;
-    QDir(data.path()).mkpath("blocked");
-    for (const QString file : {"file", "blocked/backend"})
-        platform::ReplaceFile(data.filePath(file), QByteArray(4096, 'x'));
+    const QString backend = data.filePath("backend");
+    local_backend::Server({.dataFolder = backend, .passwordRounds = 1}).backend();
+    ASSERT_TRUE(QFile::resize(backend + "/backend.sqlite", 0));
+    ExpectFaultNamed(data.path(), local_backend::DataFault::Cause::Damaged);
+}
 
-    for (const QString folder : {"file/below", "blocked"}) {
-        QProcess tavrin;
-        tavrin.start(TAVRIN_PROGRAM, {"--data", data.filePath(folder)});
-        ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis)) << qPrintable(folder);
-        const QString lastLine = QString(tavrin.readAllStandardError()).trimmed().section('\n', -1);
-        EXPECT_EQ(tavrin.exitCode(), 1);
-        EXPECT_TRUE(lastLine.startsWith("tavrin: ") && lastLine.contains(data.filePath(folder)))
-            << qPrintable(lastLine);
-    }
+TEST_F(WindowTest, TheWindowSaysThatTheDiskIsFullWhenNotEvenItsLockFileFits) {
+    SmallDisk disk(TooLittleRoom);
+    disk.Fill();
+    const QString folder = QFileInfo(disk.path()).absoluteFilePath();
+    ExpectFault(
+        disk.path(), [=] { return FaultNotice(local_backend::DataFault(Cause::DiskFull, {}), folder); }, false,
+        "tavrin: the app cannot keep its files: the disk that holds " + folder + " is full");
+    EXPECT_FALSE(QFileInfo::exists(disk.path() + "/backend")) << "no new backend";
+}
+
+/// The faults that a folder in place of a file, or a file in place of a folder, gives.
+TEST_F(WindowTest, TheWindowSaysWhichFolderCannotBeUsed) {
+    const QTemporaryDir data;
+    const QString phoneFolder = data.filePath("phone");
+    ASSERT_TRUE(platform::ReplaceFile(phoneFolder, "not a folder"));
+    const QString named = QFileInfo(data.path()).absoluteFilePath();
+    ExpectFault(
+        data.path(), [=] { return FaultNotice(local_backend::DataFault(Cause::Unusable, {}), named); }, false,
+        "tavrin: the app cannot keep its files: " + named + " cannot be read or written");
+}
+
+TEST_F(WindowTest, TheWindowSaysThatTheBackendsFolderCannotBeUsed) {
+    const QTemporaryDir data;
+    const QString backend = data.filePath("backend");
+    ASSERT_TRUE(QDir().mkpath(backend + "/backend.sqlite")); // a database that is a folder
+    ExpectFaultNamed(data.path(), local_backend::DataFault::Cause::Unusable);
 }
 
 } // namespace
