@@ -1,5 +1,6 @@
 #include "app/backend_fault.h"
 #include "app_support/app_phone.h"
+#include "local_backend/demo/demo_catalogue.h"
 #include "local_backend/server.h"
 #include "platform/files.h"
 #include "support/small_disk.h"
@@ -169,6 +170,34 @@ TEST_F(WindowTest, TheWindowSaysThatTheDiskIsFullWhenNotEvenItsLockFileFits) {
         disk.path(), [=] { return FaultNotice(local_backend::DataFault(Cause::DiskFull, {}), folder); }, false,
         "tavrin: the app cannot keep its files: the disk that holds " + folder + " is full");
     EXPECT_FALSE(QFileInfo::exists(disk.path() + "/backend")) << "no new backend";
+}
+
+TEST_F(WindowTest, TheWindowTellsAServedBackendWhoseDiskIsFullFromAMissingConnection) {
+    SmallDisk disk(64 * 1024 * 1024);
+    const QTemporaryDir data;
+    const local_backend::Options options{.dataFolder = disk.path(), .passwordRounds = 1};
+    const int port = [&] {
+        local_backend::Server first(options, local_backend::DemoCatalogue);
+        first.backend();
+        return QUrl(first.origin()).port();
+    }();
+    disk.Fill();
+    // Started again on the full disk, at the port that its settings file names, it answers every request with an error.
+    const local_backend::Server server(options, {}, port);
+    ASSERT_TRUE(server.fault());
+    QProcess tavrin;
+    tavrin.setProgram(TAVRIN_PROGRAM);
+    tavrin.setArguments({"--data", data.path(), "--backend", disk.path() + "/backend.json"});
+    desktop.Start(tavrin, "Tavrin");
+
+    phone.backend.Inject(".*", Mishap::Fail(503));
+    phone.Launch();
+    phone.WaitForText("SERVER_WRONG");
+    phone.WaitUntil([&] { return phone.VisibleTexts().contains(AppStrings::Get("SERVER_WRONG")); }, "the fault");
+    ASSERT_NO_FATAL_FAILURE(Match("server_wrong"));
+    desktop.CloseWindow();
+    ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
+    EXPECT_EQ(tavrin.exitCode(), 0);
 }
 
 /// The faults that a folder in place of a file, or a file in place of a folder, gives.
