@@ -2,7 +2,9 @@
 #include "app_support/app_phone.h"
 #include "local_backend/demo/demo_catalogue.h"
 #include "local_backend/server.h"
+#include "model/saved_login.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "support/small_disk.h"
 #include "window/desktop.h"
 
@@ -43,6 +45,8 @@ QMap<QString, QByteArray> Contents(const QString& folder) {
 /// The headless phone walks ahead. It tells where to click, and what the window must then show.
 class WindowTest : public testing::Test {
 protected:
+    explicit WindowTest(const AppSetup& setup = {.hasDemoCatalogue = true}) : phone(setup) {}
+
     /// `Match`, once the phone takes input.
     void Follow(const QString& name, std::optional<QPoint> click = {}) {
         phone.WaitUntilIdle();
@@ -112,10 +116,60 @@ protected:
             "tavrin: " + FaultLine(fault, folder).section(" (", 0, 0));
     }
 
-    AppPhone phone{{.hasDemoCatalogue = true}};
+    AppPhone phone;
     Desktop desktop;
     QImage expected;
 };
+
+/// The program's backend keeps its data on a small disk, which the headless phone's backend shares, with the small
+/// catalogue: the demo's would leave its journal room enough for a write on the full disk.
+struct SmallBackendDisk {
+    SmallDisk disk{16 * 1024 * 1024};
+    QTemporaryDir data;
+};
+
+class SmallBackendDiskTest : public SmallBackendDisk, public WindowTest {
+protected:
+    SmallBackendDiskTest() : WindowTest({.backendFolder = disk.path()}) {}
+};
+
+TEST_F(SmallBackendDiskTest, ANeighbourhoodThatTheBackendCannotStoreIsNotSwitchedToAndSaysSo) {
+    // The program and the phone each keep the same signed-in user, the program in its folder and for its machine.
+    const QString programFolder = data.filePath("phone");
+    ASSERT_TRUE(QDir().mkpath(programFolder) && QDir().mkpath(data.filePath("headless")));
+    const platform::DeviceProfile headless = phone.machine.profile;
+    phone.machine.profile = platform::DesktopProfile(programFolder);
+    phone.SignIn();
+    phone.machine.profile = headless;
+    phone.machine.profile.persistentDataPath = data.filePath("headless");
+    {
+        const auto stored = phone.machine.Boot();
+        SavedLogin{Customer().email, Customer().password}.Save(*stored);
+        stored->settings.SetInt("Info_Rewards", 1);
+    }
+    ASSERT_TRUE(QFile::link(disk.path(), data.filePath("backend")));
+    QProcess tavrin;
+    tavrin.setProgram(TAVRIN_PROGRAM);
+    tavrin.setArguments({"--data", data.path()});
+    desktop.Start(tavrin, "Tavrin");
+
+    phone.Open();
+    ASSERT_NO_FATAL_FAILURE(Follow("home"));
+    ASSERT_NO_FATAL_FAILURE(Click("AddressButton", "addresses"));
+    ASSERT_NO_FATAL_FAILURE(Click("Adres ekle", "cities"));
+    ASSERT_NO_FATAL_FAILURE(Click("İSTANBUL", "districts"));
+    ASSERT_NO_FATAL_FAILURE(Click("Kadıköy", "neighbourhoods"));
+    disk.Fill();
+    ASSERT_NO_FATAL_FAILURE(Click("Göztepe", "address_not_saved"));
+    EXPECT_TRUE(phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED")));
+    EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code);
+
+    desktop.CloseWindow();
+    ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
+    disk.Free();
+    phone.Restart();
+    EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code) << "after a restart too";
+}
 
 TEST_F(WindowTest, TheRealProgramIsClickedThroughToAMenuAndExitsCleanly) {
     const QTemporaryDir data;
