@@ -27,11 +27,24 @@ QString BackendFolder(const Options& options) {
     return QFileInfo(options.dataFolder + "/backend").absoluteFilePath();
 }
 
-std::unique_ptr<local_backend::Server> StartLocalBackend(const Options& options) {
+/// While the app's own folder cannot be used, the local backend is an empty one in memory that touches no file: the
+/// app stays on its splash, and asks it nothing.
+std::unique_ptr<local_backend::Server> StartLocalBackend(const Options& options, const PhoneFolder& folder) {
     if (options.backend)
         return nullptr;
+    if (folder.fault())
+        return std::make_unique<local_backend::Server>(local_backend::Options{});
     return std::make_unique<local_backend::Server>(local_backend::Options{.dataFolder = BackendFolder(options)},
                                                    local_backend::DemoCatalogue);
+}
+
+/// Says it on the terminal too, at once.
+std::function<QString()> PhoneFault(const PhoneFolder& folder, const QString& dataFolder) {
+    if (!folder.fault())
+        return {};
+    const QString named = QFileInfo(dataFolder).absoluteFilePath();
+    std::fprintf(stderr, "tavrin: %s\n", qUtf8Printable(PhoneFaultLine(*folder.fault(), named)));
+    return [fault = *folder.fault(), named] { return FaultNotice(fault, named); };
 }
 
 /// Says it on the terminal too, once.
@@ -62,10 +75,13 @@ std::function<QImage()> CameraPicture(const Options& options, local_backend::Ser
 
 App::App(const Options& options)
     : _folder(options.dataFolder), _device(Profile(options, _folder), _clock, _transport, _system),
-      _server(StartLocalBackend(options)),
+      _server(StartLocalBackend(options, _folder)),
       _client(_device, _server ? cloud::BackendSettings::FromJson(_server->settingsFile()).value() : *options.backend),
       _scene(_device), _window(_scene, "Tavrin", options.windowSize) {
     _system.cameraPicture = CameraPicture(options, _server.get());
-    _scene.canvas().AddChild("App", [this, fault = BackendFault(_server.get(), BackendFolder(options))](
-                                        engine::SceneObject& object) { BuildMainScene(object, _client, fault); });
+    _scene.canvas().AddChild("App",
+                             [this, fault = BackendFault(_server.get(), BackendFolder(options)),
+                              folderFault = PhoneFault(_folder, options.dataFolder)](engine::SceneObject& object) {
+                                 BuildMainScene(object, _client, fault, folderFault);
+                             });
 }

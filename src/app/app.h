@@ -14,7 +14,8 @@
 /// One run of the program: the real device, the backend, the scene, and the window that shows it.
 class App {
 public:
-    /// Throws std::runtime_error, with a line fit to show, when the data folder or the local backend cannot be used.
+    /// Throws std::runtime_error, with a line fit to show, when another run holds the data folder or the local backend
+    /// cannot listen. Data that cannot be used is told in the window.
     explicit App(const Options& options);
 
     void Run() { _window.Run(); }

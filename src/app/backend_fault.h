@@ -8,3 +8,5 @@
 QString FaultNotice(const local_backend::DataFault& fault, const QString& folder);
 /// What the terminal says then.
 QString FaultLine(const local_backend::DataFault& fault, const QString& folder);
+/// What the terminal says when the app's own folder cannot be used; the window says `FaultNotice`.
+QString PhoneFaultLine(const local_backend::DataFault& fault, const QString& folder);

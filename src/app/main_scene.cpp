@@ -146,7 +146,8 @@ void BindEvents(SceneObject& scene, View& root, FirebaseController& gateway) {
 
 } // namespace
 
-void BuildMainScene(SceneObject& object, cloud::Client& client, std::function<QString()> backendFault) {
+void BuildMainScene(SceneObject& object, cloud::Client& client, std::function<QString()> backendFault,
+                    std::function<QString()> folderFault) {
     Resources& resources = Scene::Current().resources;
     AddShellTemplates(resources);
     AddScreenTemplates(resources);
@@ -156,6 +157,7 @@ void BuildMainScene(SceneObject& object, cloud::Client& client, std::function<QS
     auto& root = object.AddChild("RootView").Add<View>();
     root.version = TAVRIN_VERSION;
     root.backendFault = std::move(backendFault);
+    root.folderFault = std::move(folderFault);
     root.background = background.Get<Image>();
     BuildScreens(root);
     Stack({Updater(root), Locker(root), Loader(), Toasts()}).Onto(object);

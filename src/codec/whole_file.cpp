@@ -22,6 +22,32 @@ std::error_code Reason() {
     return {errno, std::generic_category()};
 }
 
+/// The process's umask, read without setting it, as another thread may be making files meanwhile.
+mode_t CurrentUmask() {
+    constexpr mode_t Usual = 022;
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return Usual;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("Umask:")) {
+            bool isNumber = false;
+            const uint mask = line.mid(qstrlen("Umask:")).trimmed().toUInt(&isNumber, 8);
+            return isNumber ? mode_t(mask) : Usual;
+        }
+    }
+    return Usual;
+}
+
+/// The replaced file's mode, or else what a new file gets under the umask. A private file is its owner's alone.
+mode_t ModeFor(const QByteArray& target, bool isPrivate) {
+    constexpr mode_t NewFile = 0666;
+    constexpr mode_t OwnerOnly = 0600;
+    struct stat old{};
+    const mode_t mode =
+        stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777 : NewFile & ~CurrentUmask();
+    return isPrivate ? mode & OwnerOnly : mode;
+}
+
 /// Makes a rename lasting. A folder that cannot be opened for it is no reason to call the write failed.
 void SyncFolder(const QByteArray& folder) {
     const int handle = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -40,7 +66,8 @@ std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, F
     if (file < 0)
         return Reason();
     std::error_code failure;
-    if (fchmod(file, how.isPrivate ? 0600 : 0644) != 0 || !WriteAll(file, bytes) || (how.isDurable && fsync(file) != 0))
+    if (fchmod(file, ModeFor(target, how.isPrivate)) != 0 || !WriteAll(file, bytes) ||
+        (how.isDurable && fsync(file) != 0))
         failure = Reason();
     if (close(file) != 0 && !failure)
         failure = Reason();
@@ -56,11 +83,16 @@ std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, F
 }
 
 void RemoveLeftovers(const QString& folder, const std::function<bool(const QString& name)>& isReplaced) {
+    RemoveLeftovers(folder, [&](const QString& replaced, const QString&) { return isReplaced(replaced); });
+}
+
+void RemoveLeftovers(const QString& folder,
+                     const std::function<bool(const QString& replaced, const QString& leftover)>& isLeftover) {
     static const QRegularExpression Leftover(QString(R"(\A(.+)\.[A-Za-z0-9]{%1}\z)").arg(qstrlen(TemporarySuffix)));
     const QDir files(folder);
     for (const QString& name : files.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         const QRegularExpressionMatch match = Leftover.match(name);
-        if (match.hasMatch() && isReplaced(match.captured(1)))
+        if (match.hasMatch() && isLeftover(match.captured(1), name))
             QFile::remove(files.filePath(name));
     }
 }

@@ -20,6 +20,10 @@ std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, F
 /// Removes the temporary files that a kill in the middle of `ReplaceWholeFile` has left in `folder`, beside the files
 /// whose names `isReplaced` accepts. Only while nothing else may be replacing those files.
 void RemoveLeftovers(const QString& folder, const std::function<bool(const QString& name)>& isReplaced);
+/// The same, where `isLeftover` is also given the leftover's own name, for a folder whose files may end as a
+/// temporary one does.
+void RemoveLeftovers(const QString& folder,
+                     const std::function<bool(const QString& replaced, const QString& leftover)>& isLeftover);
 /// The same beside the one file at `path`.
 void RemoveLeftovers(const QString& path);
 

@@ -1,5 +1,7 @@
 #include "gateway/caches.h"
 
+#include "codec/crc32.h"
+
 namespace {
 
 /// A sprite reads only the header, which a file that was cut off still has.
@@ -17,7 +19,12 @@ std::shared_ptr<const WWW> WWW::Of(CacheType cacheType, const QByteArray& bytes)
 }
 
 codec::Fields<Cache> Cache::StoredFields() {
-    return {{"name", &Cache::name}, {"version", &Cache::version}};
+    return {{"name", &Cache::name}, {"version", &Cache::version}, {"checksum", &Cache::checksum}};
+}
+
+QString Cache::ChecksumOf(const QByteArray& bytes) {
+    static const codec::Crc32 Crc;
+    return QString::number(Crc.Get(bytes), 16).toUpper();
 }
 
 codec::Fields<Caches> Caches::StoredFields() {

@@ -28,12 +28,15 @@ struct Cache {
 
     QString name; ///< the storage path
     int version = NoVersion;
+    /// The CRC-32 of the kept file, in upper-case hex; empty in an index written before it was kept.
+    QString checksum;
 
     // Not stored.
     double timer = 0; ///< the engine time at which `www` was loaded
     std::shared_ptr<const WWW> www;
 
     static codec::Fields<Cache> StoredFields();
+    static QString ChecksumOf(const QByteArray& bytes);
 };
 
 /// The index of the files that are kept on the device.

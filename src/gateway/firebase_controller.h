@@ -58,6 +58,8 @@ public:
     QString firebaseNotification;
     QString firebaseCustomBanner;
     QList<Notification> notifications; ///< newest first
+    /// Whether the latest request that failed was answered by the backend with an error, so that the connection works.
+    bool wasLastFaultAnswered = false;
 
     double now() const { return firebaseTimestamp.millis(); }
     /// The user is registered and has verified a phone.

@@ -81,8 +81,10 @@ QString FirebaseController::GetResultData(const QString& resultCode) const {
 Routine FirebaseController::Wait(QString resultCode, double timer, bool fakeWait) {
     while (GetResultBusy(resultCode) && EngineTime() - timer < Limit)
         co_await engine::EndOfFrame;
-    if (GetResultBusy(resultCode))
+    if (GetResultBusy(resultCode)) {
+        wasLastFaultAnswered = false; // no answer came
         SetResult(resultCode, false);
+    }
     if (fakeWait && EngineTime() - timer < ShortestWait)
         co_await engine::Seconds(timer + ShortestWait - EngineTime());
 }

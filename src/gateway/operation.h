@@ -31,6 +31,8 @@ public:
     template <class Value, class Next>
     cloud::Completion<Value> Finally(Next next) const {
         return [operation = *this, next](const cloud::Result<Value>& result) {
+            if (result.isFaulted() && operation._gateway)
+                operation._gateway->wasLastFaultAnswered = result.fault().status > 0;
             if (operation._isWanted())
                 next(result);
         };

@@ -42,6 +42,11 @@ bool IsCacheFile(const QString& localName) {
     return localName == Caches::FileName || localName.startsWith(LocalName(PictureFolder));
 }
 
+/// A picture whose own name ends as a temporary file's does is kept, not taken for what a kill left of another.
+bool IsKept(const Caches& caches, const QString& localName) {
+    return std::ranges::any_of(caches.all, [&](const Cache& cache) { return LocalName(cache.name) == localName; });
+}
+
 template <class Entries>
 auto* FindByName(Entries& entries, const QString& name) {
     const auto found = std::ranges::find(entries, name, &Cache::name);
@@ -130,9 +135,12 @@ Routine WWWController::Fetch(CacheType cacheType, QString url, std::function<voi
 Routine WWWController::_Start() {
     while (!Kestrelworks::Orvane::MainController::IsReady())
         co_await engine::EndOfFrame;
-    codec::RemoveLeftovers(engine::CurrentDevice().profile.persistentDataPath, IsCacheFile);
     const QByteArray index = platform::ReadFile(LocalPath(Caches::FileName)).value_or(QByteArray());
     _caches = codec::FromJsonText<Caches>(index).value_or(Caches());
+    codec::RemoveLeftovers(engine::CurrentDevice().profile.persistentDataPath,
+                           [this](const QString& replaced, const QString& leftover) {
+                               return IsCacheFile(replaced) && !IsKept(_caches, leftover);
+                           });
     StartRoutine(_Optimise());
     IsReady = true;
 }
@@ -154,7 +162,9 @@ bool WWWController::_LoadKept(const Wanted& wanted) {
     if (isCurrent && !cache->www) {
         const QByteArray bytes = platform::ReadFile(LocalPath(wanted.name)).value_or(QByteArray());
         _bytesReadInFrame += bytes.size();
-        cache->www = WWW::Of(wanted.cacheType, bytes);
+        // A picture can decode although some of its bits have turned.
+        const bool isWhole = cache->checksum.isEmpty() || cache->checksum == Cache::ChecksumOf(bytes);
+        cache->www = isWhole ? WWW::Of(wanted.cacheType, bytes) : nullptr;
         cache->timer = engine::Scene::Current().time();
     }
     if (isCurrent && cache->www)
@@ -192,7 +202,8 @@ void WWWController::_Retain(const Wanted& wanted, std::shared_ptr<const WWW> www
     // An older file left in place would pass for this version.
     if (!platform::ReplaceCachedFile(LocalPath(wanted.name), www->bytes))
         QFile::remove(LocalPath(wanted.name));
-    _caches.all << Cache{wanted.name, wanted.version, engine::Scene::Current().time(), std::move(www)};
+    _caches.all << Cache{wanted.name, wanted.version, Cache::ChecksumOf(www->bytes), engine::Scene::Current().time(),
+                         std::move(www)};
     _isIndexChanged = true;
     if (!_indexSaver)
         _indexSaver = StartRoutine(_SaveIndexWhileItChanges());

@@ -12,9 +12,10 @@ struct Error : std::runtime_error {
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-/// The data cannot be kept, for want of room, or cannot be read, for it is damaged. Nothing has been changed.
+/// The data cannot be kept, for want of room, cannot be read, for it is damaged, or its folder cannot be used, for it
+/// may not be read or written or holds something else where a file should be. Nothing has been changed.
 struct DataFault : Error {
-    enum class Cause { DiskFull, Damaged };
+    enum class Cause { DiskFull, Damaged, Unusable };
 
     DataFault(Cause cause, const QString& message) : Error(message), cause(cause) {}
 

@@ -4,6 +4,7 @@
 #include "local_backend/failure.h"
 #include "local_backend/listener.h"
 #include "local_backend/qr_picture.h"
+#include "local_backend/store.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,7 +13,7 @@ namespace local_backend {
 namespace {
 
 void WriteSettingsFile(const QString& folder, const codec::Json& content) {
-    const QString path = QDir(folder).filePath("backend.json");
+    const QString path = QDir(folder).filePath(Store::SettingsFileName);
     codec::RemoveLeftovers(path);
     const QByteArray text = codec::WriteJson(content, codec::JsonStyle::Pretty) + '\n';
     const std::error_code failure = codec::ReplaceWholeFile(path, text, {.isPrivate = true});
@@ -33,6 +34,10 @@ Server::Server(const Options& options, std::function<Catalogue(double)> firstCat
             WriteSettingsFile(options.dataFolder, settingsFile());
     } catch (const DataFault& fault) {
         _Refuse(fault);
+    } catch (const Error& error) {
+        _Refuse(DataFault(DataFault::Cause::Unusable, error.what()));
+    }
+    if (_fault) {
         _settings = Settings::Draw();
         firstCatalogue = {};
     }

@@ -21,8 +21,8 @@ class Server {
 public:
     /// Returns at once, listening, with "backend.json" written in the data folder; requests wait while a first
     /// catalogue is made and laid in. Port 0 takes a free one. Throws std::runtime_error, with a line fit to show,
-    /// when the folder or the port cannot be used. When the data cannot be opened, for a full disk or damage, it
-    /// touches nothing, refuses every request and tells `fault`.
+    /// when the port cannot be used. When the data cannot be opened, for a full disk, damage or a folder that cannot
+    /// be used, it touches nothing, refuses every request and tells `fault`.
     explicit Server(const Options& options, std::function<Catalogue(double nowMillis)> firstCatalogue = {},
                     int port = 0);
     ~Server();

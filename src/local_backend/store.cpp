@@ -46,11 +46,18 @@ constexpr auto TraceSchema = R"(
     COMMIT;
 )";
 
-/// Makes the folder, and the file in it for its owner's eyes alone; SQLite gives its journals the same mode.
+/// Makes the folder, and the file in it for its owner's eyes alone; SQLite gives its journals the same mode. A folder
+/// that has told clients of its backend had a database, so that one missing or empty there is damage, not a first
+/// start.
 QString DatabaseFile(const QString& folder) {
     if (!QDir().mkpath(folder))
         throw Error("it is no folder and cannot be made one");
-    QFile file(QDir(folder).absoluteFilePath("backend.sqlite"));
+    const QDir files(folder);
+    QFile file(files.absoluteFilePath("backend.sqlite"));
+    const bool isGone = !file.exists() || (file.size() == 0 && !QFile::exists(file.fileName() + "-wal"));
+    if (isGone && QFileInfo(files.filePath(Store::SettingsFileName)).isFile())
+        throw DataFault(DataFault::Cause::Damaged,
+                        QString("backend.sqlite is missing or empty beside %1").arg(Store::SettingsFileName));
     if (!file.exists() && !file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner))
         throw Error(file.errorString());
     return file.fileName();

@@ -57,6 +57,9 @@ struct Ticket {
 /// The database. One thread at a time; its errors are exceptions.
 class Store {
 public:
+    /// What a served backend writes beside its database, for its clients.
+    static constexpr auto SettingsFileName = "backend.json";
+
     /// With no folder the database is in memory.
     Store(const QString& folder, bool isSynced);
     ~Store();

@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSet>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace platform {
 
@@ -33,11 +39,38 @@ bool Reported(const QString& path, std::error_code failure) {
 
 } // namespace
 
-std::optional<QByteArray> ReadFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+FileRead ReadWholeFile(const QString& path) {
+    // The files compiled in are Qt's alone, and are read whole or are missing.
+    if (path.startsWith(':')) {
+        QFile resource(path);
+        if (!QFileInfo(path).isFile() || !resource.open(QIODevice::ReadOnly))
+            return {.isMissing = true};
+        return {.bytes = resource.readAll()};
+    }
+    const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return {.isMissing = errno == ENOENT || errno == ENOTDIR};
+    const auto closing = qScopeGuard([file] { close(file); });
+    struct stat status{};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    constexpr qsizetype Chunk = 64 * 1024;
+    QByteArray bytes;
+    while (true) {
+        const qsizetype size = bytes.size();
+        bytes.resize(size + Chunk);
+        const ssize_t count = read(file, bytes.data() + size, Chunk);
+        if (count < 0) {
+            if (errno == EINTR) {
+                bytes.resize(size);
+                continue;
+            }
+            return {};
+        }
+        bytes.resize(size + count);
+        if (count == 0)
+            return {.bytes = bytes};
+    }
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {

@@ -9,8 +9,19 @@ namespace platform {
 
 enum class Readers { Anyone, OwnerOnly };
 
+/// What reading a file whole gave: its bytes, or why there are none.
+struct FileRead {
+    std::optional<QByteArray> bytes;
+    bool isMissing = false; ///< there is no file at the path; else a read that failed, which may work later
+};
+
+/// The whole file, telling a missing file from one that could not be read: no descriptor to spare, no permission, an
+/// input error, or a folder at its path.
+FileRead ReadWholeFile(const QString& path);
 /// The whole file, or none when the path is no readable file.
-std::optional<QByteArray> ReadFile(const QString& path);
+inline std::optional<QByteArray> ReadFile(const QString& path) {
+    return ReadWholeFile(path).bytes;
+}
 
 /// Replaces the file in one step, on the disk before it returns: a reader, a kill or a power cut leaves the old bytes
 /// or the new. A failure changes nothing, and is logged once until a write to that file succeeds.
@@ -18,7 +29,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers =
 /// The same for what can be had again. It does not wait for the disk, so a power cut may leave the file damaged.
 bool ReplaceCachedFile(const QString& path, const QByteArray& bytes);
 
-/// Adds to the end of the file, making it when there is none: the bytes are there whole, or not at all.
+/// Adds to the end of the file, making it when there is none. A failure takes back what it wrote, but a kill or a
+/// power cut in the middle may leave its last line unfinished.
 bool AppendToFile(const QString& path, const QByteArray& bytes);
 
 } // namespace platform

@@ -26,29 +26,55 @@ int DamagedNumber(const QString& name) {
 
 } // namespace
 
+/// What one of the two files gave.
+struct Settings::Found {
+    std::optional<QJsonObject> values;
+    bool isDamaged = false;  ///< read whole, but no settings
+    bool isReadable = false; ///< read whole, or missing
+};
+
+/// The stored values, as far as they can be read now.
+struct Settings::Loaded {
+    QJsonObject values;
+    bool isHeld = false;     ///< a file could not be read
+    bool isRepaired = false; ///< the settings come from the last good copy, which the main file should match again
+};
+
 Settings::Settings(const QString& folder) : _folder(folder) {
     codec::RemoveLeftovers(folder, [](const QString& name) { return name == FileName || name == LastGoodFileName; });
-    if (const auto values = _Read(FileName)) {
-        _values = *values;
-        return;
-    }
-    QStringList aside;
-    if (_Exists(FileName))
-        aside << _SetAside(FileName);
-    if (const auto lastGood = _Read(LastGoodFileName)) {
-        _values = *lastGood;
-        if (!aside.isEmpty())
-            qWarning().noquote() << "The settings are damaged, and start from the last good copy. The damaged file is"
-                                 << aside.first();
+    const Loaded loaded = _Load();
+    _values = loaded.values;
+    _isHeld = loaded.isHeld;
+    if (_isHeld)
+        qWarning().noquote() << "The settings in" << _folder
+                             << "cannot be read now. They go on in memory, and are not written until they can be.";
+    if (loaded.isRepaired && !_isHeld)
         _Save();
-        return;
-    }
+}
+
+/// Sets aside what is damaged, and tells the terminal where it went.
+Settings::Loaded Settings::_Load() {
+    const Found main = _Read(FileName);
+    if (main.values)
+        return {*main.values};
+    QStringList aside;
+    if (main.isDamaged)
+        aside << _SetAside(FileName);
+    const Found lastGood = _Read(LastGoodFileName);
     // A damaged last good copy goes aside too, as the first change would write over it.
-    if (_Exists(LastGoodFileName))
+    if (lastGood.isDamaged)
         aside << _SetAside(LastGoodFileName);
-    _wereLost = !aside.isEmpty();
-    if (_wereLost)
+    const Loaded loaded{lastGood.values.value_or(QJsonObject()), !main.isReadable || !lastGood.isReadable,
+                        lastGood.values.has_value()};
+    if (aside.isEmpty())
+        return loaded;
+    if (lastGood.values)
+        qWarning().noquote() << "The settings are damaged, and start from the last good copy. The damaged file is"
+                             << aside.first();
+    else
         qWarning().noquote() << "The settings are damaged, and start empty. The damaged files are" << aside.join(", ");
+    _wereLost = !lastGood.values && !loaded.isHeld;
+    return loaded;
 }
 
 Settings::~Settings() {
@@ -58,24 +84,27 @@ Settings::~Settings() {
 
 void Settings::DeleteAll() {
     _values = {};
+    _isCleared = _isHeld;
+    _changed.clear();
     _Save();
 }
 
-std::optional<QJsonObject> Settings::_Read(const QString& name) const {
-    const auto bytes = ReadFile(QDir(_folder).filePath(name));
-    const auto document = QJsonDocument::fromJson(bytes.value_or(QByteArray()));
-    return document.isObject() ? std::optional(document.object()) : std::nullopt;
-}
-
-bool Settings::_Exists(const QString& name) const {
-    return QFile::exists(QDir(_folder).filePath(name));
+Settings::Found Settings::_Read(const QString& name) const {
+    const FileRead read = ReadWholeFile(QDir(_folder).filePath(name));
+    if (!read.bytes)
+        return {.isReadable = read.isMissing};
+    const auto document = QJsonDocument::fromJson(*read.bytes);
+    if (!document.isObject())
+        return {.isDamaged = true, .isReadable = true};
+    return {.values = document.object(), .isReadable = true};
 }
 
 /// Gives where the damaged file now is. The oldest copies beyond the few kept go.
 QString Settings::_SetAside(const QString& name) const {
     const QDir folder(_folder);
     QList<int> numbers;
-    for (const QString& name : folder.entryList({DamagedPattern}, QDir::Files))
+    // Whatever holds a damaged file's name, a folder among others, keeps it.
+    for (const QString& name : folder.entryList({DamagedPattern}, QDir::AllEntries | QDir::Hidden | QDir::System))
         numbers << DamagedNumber(name);
     std::ranges::sort(numbers);
     const QString aside = folder.filePath(DamagedName(numbers.value(numbers.size() - 1) + 1));
@@ -87,13 +116,39 @@ QString Settings::_SetAside(const QString& name) const {
 }
 
 void Settings::_Set(const QString& key, const QJsonValue& value) {
-    if (_values.value(key) == value)
+    // While held, what is unchanged here may differ from what the files hold.
+    if (_values.value(key) == value && !_isHeld)
         return;
     _values.insert(key, value);
+    if (_isHeld)
+        _changed.insert(key);
     _Save();
 }
 
+/// Whether the files can be read again; the changes made meanwhile are then laid over what they hold.
+bool Settings::_Resume() {
+    const Loaded loaded = _Load();
+    if (loaded.isHeld)
+        return false;
+    QJsonObject values = _isCleared ? QJsonObject() : loaded.values;
+    for (const QString& key : std::as_const(_changed)) {
+        if (_values.contains(key))
+            values.insert(key, _values.value(key));
+        else
+            values.remove(key);
+    }
+    _values = values;
+    _changed.clear();
+    _isCleared = _isHeld = false;
+    qWarning().noquote() << "The settings in" << _folder << "can be read again.";
+    return true;
+}
+
 void Settings::_Save() {
+    if (_isHeld && !_Resume()) {
+        _isSaved = false;
+        return;
+    }
     const QByteArray bytes = QJsonDocument(_values).toJson();
     const QDir folder(_folder);
     _isSaved = ReplaceFile(folder.filePath(FileName), bytes, Readers::OwnerOnly) &&

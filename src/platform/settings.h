@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -9,7 +10,8 @@ namespace platform {
 
 /// The stored settings: texts and integers by key, in one file that only its owner can read, with a copy beside it.
 /// Every change is written at once. When it cannot be, it still holds for this run, and is written with the next
-/// change or at the end.
+/// change or at the end. While a file that may hold settings cannot be read (no descriptor to spare, an input error),
+/// they go on in memory and neither file is written; once it can, the changes of this run are laid over what it holds.
 class Settings {
 public:
     static constexpr auto FileName = "settings.json";
@@ -18,7 +20,8 @@ public:
     /// Damaged files are set aside under numbered names; the newest are kept.
     static constexpr int DamagedFilesKept = 5;
 
-    /// A file that cannot be read is set aside, and the settings start from the last good copy, or else empty.
+    /// A file that is read whole but does not parse is set aside, and the settings start from the last good copy, or
+    /// else empty.
     explicit Settings(const QString& folder);
     Settings(const Settings&) = delete;
     ~Settings();
@@ -34,13 +37,25 @@ public:
     void Delete(const QString& key) { _Set(key, QJsonValue::Undefined); }
     void DeleteAll();
 
-    /// Whether there were stored settings, but neither file could be read, so that these started empty.
+    /// Whether there were stored settings, but both files were damaged, so that these started empty.
     bool wereLost() const { return _wereLost; }
+    /// Whether every change so far is stored.
+    bool isSaved() const { return _isSaved; }
+    /// Tries again to store what is not, and gives whether everything is.
+    bool Flush() {
+        if (!_isSaved)
+            _Save();
+        return _isSaved;
+    }
 
 private:
-    std::optional<QJsonObject> _Read(const QString& name) const;
-    bool _Exists(const QString& name) const;
+    struct Found;
+    struct Loaded;
+
+    Found _Read(const QString& name) const;
+    Loaded _Load();
     QString _SetAside(const QString& name) const;
+    bool _Resume();
     void _Set(const QString& key, const QJsonValue& value);
     void _Save();
 
@@ -48,6 +63,9 @@ private:
     QJsonObject _values;
     bool _isSaved = true;
     bool _wereLost = false;
+    bool _isHeld = false;    ///< a file could not be read, so that writing either could lose what it holds
+    QSet<QString> _changed;  ///< the keys changed while held
+    bool _isCleared = false; ///< whether everything was deleted while held
 };
 
 } // namespace platform

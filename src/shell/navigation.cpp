@@ -217,13 +217,21 @@ Routine ViewControllerExtension::_ChangeTempAddress() {
     const InputLock lock;
     const Address address(selectedCity()->code, selectedCity()->name, selectedDistrict()->code,
                           selectedDistrict()->name, selectedNeighbourhood()->code, selectedNeighbourhood()->name);
+    // The addresses as they were are put back when the new one cannot be stored: the pickers stay, to try again.
+    const QList<Address> addresses = user->addresses;
+    const QString activeCode = user->activeAddressCode;
     user->AddAddress(address);
     if (Firebase().isFullComplete()) {
         const Loading loading;
         BackendCall call;
         co_await call.RunQuietly(&FirebaseController::SaveAddresses, QString(), QString());
-        if (call.failed())
-            FirebaseController::Print("FB ERROR");
+        if (call.failed()) {
+            if (user) {
+                user->addresses = addresses;
+                user->activeAddressCode = activeCode;
+            }
+            co_return Toast("ADDRESS_NOT_SAVED");
+        }
     }
     co_await _Pop(true);
     selectedCityCode = selectedDistrictCode = selectedNeighbourhoodCode = QString();
@@ -297,6 +305,32 @@ Routine ViewControllerExtension::_OnCredentialsComplete() {
     }
     co_await _ChangeAddress(user->activeAddressCode, true);
     co_await Constants::WaitForHalfSecond;
+}
+
+void ViewControllerExtension::OnCreated() {
+    Instance = this;
+    Scene::Current().mayClose = [this] { return _MayClose(); };
+}
+
+void ViewControllerExtension::OnDestroyProcedure() {
+    Scene::Current().mayClose = nullptr;
+    ViewController::OnDestroyProcedure();
+}
+
+/// Once, when the disk first refuses a change of the settings, and again after they have been stored meanwhile.
+void ViewControllerExtension::_SayIfUnsaved() {
+    const bool isSaved = CurrentDevice().settings.isSaved();
+    if (!isSaved && !std::exchange(_isUnsavedSaid, true))
+        Toast("SETTINGS_UNSAVED");
+    _isUnsavedSaid = _isUnsavedSaid && !isSaved;
+}
+
+/// A close with settings that cannot be stored is held up once, to say that they would be lost.
+bool ViewControllerExtension::_MayClose() {
+    if (CurrentDevice().settings.Flush() || std::exchange(_isCloseWarned, true))
+        return true;
+    ShowToast(AppStrings::Get("SETTINGS_UNSAVED_CLOSE"), true);
+    return false;
 }
 
 void ViewControllerExtension::Intercept() const {

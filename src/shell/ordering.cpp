@@ -303,6 +303,7 @@ void ViewControllerExtension::_Follow(const Order* followed) {
 void ViewControllerExtension::OnLateUpdate() {
     if (!user || InteractibilityController::IsLocked())
         return;
+    _SayIfUnsaved();
     if (std::exchange(previousBasketNotification, false))
         NotificationController::PreviousBasketNotificationController->Enable({}, false);
 

@@ -93,6 +93,10 @@ Routine ViewControllerExtension::Create() {
 
 /// Sets `IsReady`, or says why the app stays on the splash.
 Routine ViewControllerExtension::_LoadAppState() {
+    if (folderFault) {
+        ShowToast(folderFault(), true);
+        co_return;
+    }
     const std::vector loads{StartRoutine(_Load(&FirebaseController::Notifications)),
                             StartRoutine(_Load(&FirebaseController::AppData))};
     _PlaceScreens();
@@ -288,7 +292,9 @@ Routine ViewControllerExtension::_CorrectAddress() {
 /// Whether a load has failed since the last check. If so, the toast says it with this text; at a dead end, for good.
 bool ViewControllerExtension::_CheckWrong(const QString& textCode, bool isDeadEnd) {
     const bool isWrong = std::exchange(_loadErrors, 0) > 0;
-    const QString fault = isWrong && isDeadEnd && backendFault ? backendFault() : QString();
+    QString fault = isWrong && isDeadEnd && backendFault ? backendFault() : QString();
+    if (isWrong && isDeadEnd && fault.isEmpty() && Firebase().wasLastFaultAnswered)
+        fault = AppStrings::Get("SERVER_WRONG");
     if (isWrong)
         ShowToast(fault.isEmpty() ? AppStrings::Get(textCode) : fault, isDeadEnd);
     return isWrong;

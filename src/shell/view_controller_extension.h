@@ -38,6 +38,8 @@ public:
     /// When the backend cannot answer for a reason that the user must see, it says which, in the user's words. A
     /// start-up that fails shows that in place of the usual text.
     std::function<QString()> backendFault;
+    /// Why the app cannot keep its own files, if it cannot; it then stays on the splash, saying so in the user's words.
+    std::function<QString()> folderFault;
     std::array<Level, LevelCount> levels;
     std::vector<Ref<CanvasGroup>> pages; ///< by tab
     Ref<Animation> mainAnimation;
@@ -138,8 +140,11 @@ public:
     bool canShowBasket() const;
 
 private:
-    void OnCreated() override { Instance = this; }
+    void OnCreated() override;
     void OnLateUpdate() override;
+    void OnDestroyProcedure() override;
+    void _SayIfUnsaved();
+    bool _MayClose();
 
     // startup.cpp
     Routine Create() override;
@@ -203,6 +208,8 @@ private:
     bool _isMainViewIn = true;
     std::optional<Loading> _deleting;
     std::optional<Basket> _unconfirmed; ///< was sent, and the backend could not be asked whether it has it
+    bool _isUnsavedSaid = false;        ///< since the settings were last stored
+    bool _isCloseWarned = false;        ///< a close has been held up for unstored settings
 };
 
 /// Throws once the account has been deleted.

@@ -1,4 +1,5 @@
 #include "app/phone_folder.h"
+#include "support/small_disk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,7 +22,25 @@ TEST(PhoneFolderTest, IsHeldByOneRunAtATime) {
         ExpectRefusal(data.path(), "already running"); // the refused run has left the lock alone
     }
     EXPECT_NO_THROW(PhoneFolder{data.path()});
-    ExpectRefusal("/dev/null/data", "cannot write");
+}
+
+TEST(PhoneFolderTest, TellsWhyItCannotBeUsed) {
+    SmallDisk disk(256 * 1024);
+    disk.Fill();
+    const struct {
+        QString dataFolder;
+        local_backend::DataFault::Cause cause;
+    } cases[] = {
+        {"/dev/null/data", local_backend::DataFault::Cause::Unusable},
+        {disk.path(), local_backend::DataFault::Cause::DiskFull},
+    };
+    for (const auto& [dataFolder, cause] : cases) {
+        const PhoneFolder folder(dataFolder);
+        ASSERT_TRUE(folder.fault()) << qPrintable(dataFolder);
+        EXPECT_EQ(folder.fault()->cause, cause) << qPrintable(dataFolder);
+    }
+    disk.Free();
+    EXPECT_FALSE(PhoneFolder(disk.path()).fault());
 }
 
 TEST(PhoneFolderDeathTest, IsFreeAgainAfterARunThatWasKilled) {

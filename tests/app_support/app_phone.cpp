@@ -44,8 +44,9 @@ AppPhone::~AppPhone() {
 }
 
 void AppPhone::Launch() {
-    Phone::Launch(
-        [this](SceneObject& app) { BuildMainScene(app, _client.emplace(device(), backend.settings()), backendFault); });
+    Phone::Launch([this](SceneObject& app) {
+        BuildMainScene(app, _client.emplace(device(), backend.settings()), backendFault, folderFault);
+    });
 }
 
 void AppPhone::Open() {

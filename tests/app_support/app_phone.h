@@ -28,6 +28,8 @@ public:
     TestBackend backend;
     /// What the app is told keeps the backend from answering, as the program learns it from its local backend.
     std::function<QString()> backendFault;
+    /// What the app is told keeps it from keeping its own files, as the program learns it from its data folder.
+    std::function<QString()> folderFault;
 
     /// Starts a run of the app, which is then on its splash.
     void Launch();

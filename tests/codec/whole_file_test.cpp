@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <optional>
 
 namespace {
 
@@ -42,4 +45,37 @@ TEST(WholeFile, WhatAKillLeavesBesideAReplacedFileIsRemovedAndNothingElse) {
     EXPECT_EQ(Entries(folder), kept);
     EXPECT_TRUE(folder.exists("index.json.DirAbc"));
     EXPECT_EQ(QFile(path).size(), 3) << "the file itself stays";
+}
+
+TEST(WholeFile, KeepsTheReplacedFilesModeOrGivesANewOneWhatTheUmaskAllows) {
+    const QTemporaryDir temporary;
+    const QString path = QDir(temporary.path()).filePath("notes.json");
+    const auto modeOf = [&] {
+        struct stat status{};
+        stat(QFile::encodeName(path).constData(), &status);
+        return status.st_mode & 07777;
+    };
+    const struct {
+        mode_t umask;
+        std::optional<mode_t> old;
+        bool isPrivate;
+        mode_t expected;
+    } cases[] = {
+        {022, {}, false, 0644},   {077, {}, false, 0600}, {002, {}, false, 0664},  {022, 0640, false, 0640},
+        {077, 0604, false, 0604}, {022, {}, true, 0600},  {000, 0644, true, 0600}, {077, 0400, true, 0400},
+    };
+    const mode_t usual = umask(022);
+    for (const auto& [mask, old, isPrivate, expected] : cases) {
+        QFile::remove(path);
+        if (old) {
+            ASSERT_FALSE(codec::ReplaceWholeFile(path, "old"));
+            chmod(QFile::encodeName(path).constData(), *old);
+        }
+        umask(mask);
+        const std::error_code failure = codec::ReplaceWholeFile(path, "new", {.isPrivate = isPrivate});
+        umask(022);
+        ASSERT_FALSE(failure);
+        EXPECT_EQ(modeOf(), expected) << std::oct << "umask " << mask << ", old " << old.value_or(0);
+    }
+    umask(usual);
 }

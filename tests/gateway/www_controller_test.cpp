@@ -54,7 +54,8 @@ TEST_F(PictureCache, DownloadsEachVersionOnceAndKeepsItInMemoryForAWhile) {
     EXPECT_TRUE(LoadLogo());
     EXPECT_EQ(downloads(), 2);
     EXPECT_EQ(codec::JsonText(codec::ParseJson(platform::ReadFile(Local("Caches.json")).value()).value()),
-              R"({"all":[{"name":")" + logo + R"(","version":7}]})");
+              R"({"all":[{"name":")" + logo + R"(","version":7,"checksum":")" +
+                  Cache::ChecksumOf(backend->File(logo).value()) + R"("}]})");
 }
 
 TEST_F(PictureCache, ComparesEachKindOfPictureWithItsOwnVersion) {
@@ -76,9 +77,21 @@ TEST_F(PictureCache, ComparesEachKindOfPictureWithItsOwnVersion) {
 }
 
 TEST_F(PictureCache, DownloadsAgainWhatWasLostOrDamagedOnTheDevice) {
+    // Turned bits leave a picture that still decodes, garbled.
+    const auto turn = [&](qsizetype from, int count) {
+        QByteArray bytes = platform::ReadFile(file).value();
+        for (qsizetype at = from; at < from + count; ++at)
+            bytes[at] = char(bytes[at] ^ 0x10);
+        platform::ReplaceFile(file, bytes);
+    };
     const std::function<void()> damages[] = {
-        [&] { QFile::remove(file); }, [&] { platform::ReplaceFile(file, "no picture"); },
-        [&] { QFile::resize(file, 100); }, [&] { platform::ReplaceFile(Local("Caches.json"), R"({"all":3})"); }};
+        [&] { QFile::remove(file); },
+        [&] { platform::ReplaceFile(file, "no picture"); },
+        [&] { QFile::resize(file, 100); },
+        [&] { platform::ReplaceFile(Local("Caches.json"), R"({"all":3})"); },
+        [&] { turn(QFileInfo(file).size() / 2, 1); },
+        [&] { turn(QFileInfo(file).size() / 3, 4); },
+    };
     EXPECT_TRUE(LoadLogo());
     for (const auto& damage : damages) {
         const size_t before = downloads();
@@ -87,6 +100,36 @@ TEST_F(PictureCache, DownloadsAgainWhatWasLostOrDamagedOnTheDevice) {
         EXPECT_TRUE(LoadLogo());
         EXPECT_EQ(downloads(), before + 1);
     }
+}
+
+TEST_F(PictureCache, KeepsUsingAnIndexWrittenBeforeItHadChecksums) {
+    EXPECT_TRUE(LoadLogo());
+    phone.Close();
+    codec::Json index = codec::ParseJson(platform::ReadFile(Local("Caches.json")).value()).value();
+    ASSERT_TRUE(index["all"][0].contains("checksum"));
+    index["all"][0].erase("checksum");
+    platform::ReplaceFile(Local("Caches.json"), codec::WriteJson(index));
+    Launch();
+    ListRestaurants();
+    EXPECT_TRUE(LoadLogo());
+    EXPECT_EQ(downloads(), 1);
+}
+
+TEST_F(PictureCache, TakesForAKillsLeftoverOnlyAFileThatItDoesNotKeep) {
+    // A cached name can end as a temporary file's does.
+    const QString odd = "Images/Sprites/Banner/summer.banner";
+    backend->PutFile(odd, backend->File(logo).value());
+    Await(www().Set(CacheType::TEXT, odd, {}));
+    ASSERT_TRUE(www().Get(odd));
+    const QString leftover = Local("Images_Sprites_Banner_summer.png.AbC123");
+    platform::ReplaceFile(leftover, "what a kill left");
+
+    Restart();
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(Local("Images_Sprites_Banner_summer.banner")));
+    const size_t before = downloads();
+    Await(www().Set(CacheType::TEXT, odd, {}));
+    EXPECT_EQ(downloads(), before);
 }
 
 TEST_F(PictureCache, KeepsNothingOfAFailedDownload) {

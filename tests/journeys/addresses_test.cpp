@@ -2,6 +2,7 @@
 #include "app_support/form_steps.h"
 #include "app_support/place_steps.h"
 #include "local_backend/paths.h"
+#include "support/small_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,6 @@ TEST(Addresses, AFurtherOneIsAddedListedAndNamed) {
     phone.Open();
     phone.Tap("AddressButton");
     phone.Tap("Adres ekle");
-    phone.backend.Inject("commit users", Mishap::Fail(), 1); // the address serves all the same, and is saved when named
     PickPlace(phone, "Bebek", "Beşiktaş");
     phone.Tap("BEBEK ");
     phone.Locate(AppStrings::Get("NEW_ADDRESS"));
@@ -159,6 +159,35 @@ TEST(Addresses, AFailedWriteKeepsTheAddressAndAFailedLoadIsRetried) {
     EXPECT_FALSE(phone.Sees(Kozbasi)) << "it does not deliver there";
     SwitchTo(phone, "İş");
     phone.Locate(Tencere);
+}
+
+TEST(Addresses, ANeighbourhoodThatTheBackendCannotStoreIsNotSwitchedToAndSaysSo) {
+    SmallDisk disk(16 * 1024 * 1024);
+    AppPhone phone({.backendFolder = disk.path()});
+    phone.SignIn();
+    phone.Open();
+    phone.Tap(Kozbasi);
+    AddFood(phone, "Adana Dürüm");
+    phone.PressBack();
+
+    disk.Fill();
+    phone.Tap("AddressButton");
+    phone.Tap("Evet");
+    phone.Tap("Adres ekle");
+    for (const QString place : {"İSTANBUL", "Kadıköy", "Göztepe"})
+        phone.Tap(place);
+    phone.WaitForText("ADDRESS_NOT_SAVED");
+    phone.Wait(0.5);
+    phone.Screenshot("address_not_saved");
+    EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code);
+    EXPECT_EQ(Root().addresses().size(), 1);
+    EXPECT_TRUE(phone.Sees("Göztepe")) << "the picker stays, to try again";
+
+    disk.Free();
+    phone.Restart();
+    phone.Locate("EV ");
+    EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code);
+    EXPECT_EQ(StoredUser(phone).addresses.size(), 1);
 }
 
 TEST(Addresses, EachHasItsOwnOrdersEvenWhenTheyCannotBeLoaded) {

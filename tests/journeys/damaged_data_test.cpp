@@ -125,6 +125,16 @@ TEST(DamagedData, WhatAFullDiskRefusesIsKeptForTheRunAndStoredOnceThereIsRoom) {
     disk.Fill();
     AddFood(phone, "Adana Dürüm", {"Kaşar"});
     phone.WaitFor("210,00₺");
+    phone.WaitForText("SETTINGS_UNSAVED");
+    phone.Wait(0.5);
+    phone.Screenshot("settings_unsaved");
+    phone.Wait(6);
+    AddFood(phone, "Yayık Ayranı");
+    phone.Wait(1);
+    EXPECT_FALSE(phone.Sees(AppStrings::Get("SETTINGS_UNSAVED"))) << "it is said once";
+    EXPECT_FALSE(Scene::Current().mayClose()) << "a close is held up once";
+    phone.WaitForText("SETTINGS_UNSAVED_CLOSE");
+    EXPECT_TRUE(Scene::Current().mayClose());
     {
         const platform::Settings stored(disk.path());
         EXPECT_FALSE(stored.Has(Basket::Setting)) << "there was no room for it";
@@ -135,5 +145,5 @@ TEST(DamagedData, WhatAFullDiskRefusesIsKeptForTheRunAndStoredOnceThereIsRoom) {
     phone.Restart();
     EXPECT_TRUE(Firebase().isFullComplete());
     phone.Tap("Sepete dön");
-    phone.WaitFor("210,00₺");
+    phone.WaitFor("242,50₺");
 }

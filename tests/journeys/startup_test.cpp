@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "support/cut_short.h"
 #include "support/sight.h"
+#include "support/small_disk.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -105,29 +106,44 @@ TEST(StartUp, AVersionBelowTheMinimumLeadsOnlyToTheStore) {
     EXPECT_EQ(phone.machine.system.openedUrls, QStringList{"market://details?id=" + phone.backend.settings().storeId});
 }
 
-TEST(StartUp, AnyFailedLoadEndsOnTheSplash) {
+TEST(StartUp, AnyFailedLoadEndsOnTheSplashAndTellsAServersFaultFromAMissingConnection) {
     const struct {
         QString request;
         Mishap mishap;
         bool isSignedIn;
+        QString textCode;
     } cases[] = {
-        {"get caches/notifications", Mishap::Fail(), false}, {"get caches/appdata", Mishap::Drop(), false},
-        {"accounts signUp", Mishap::Fail(0), false},         {"get caches/cities", Mishap::Garble(), false},
-        {"get users/.*/blocked", Mishap::Fail(), true},      {"get neighbourhoods/", Mishap::Fail(), true},
+        {"get caches/notifications", Mishap::Fail(), false, "SERVER_WRONG"},
+        {"get caches/appdata", Mishap::Drop(), false, "FATALLY_WRONG"},
+        {"accounts signUp", Mishap::Fail(0), false, "FATALLY_WRONG"},
+        {"get caches/cities", Mishap::Garble(), false, "FATALLY_WRONG"},
+        {"get users/.*/blocked", Mishap::Fail(500), true, "SERVER_WRONG"},
+        {"get neighbourhoods/", Mishap::Fail(0), true, "FATALLY_WRONG"},
     };
-    for (const auto& [request, mishap, isSignedIn] : cases) {
+    for (const auto& [request, mishap, isSignedIn, textCode] : cases) {
         SCOPED_TRACE(request.toStdString());
         AppPhone phone;
         if (isSignedIn)
             phone.SignIn();
         phone.backend.Inject(request, mishap);
         Launch(phone);
-        phone.WaitForText("FATALLY_WRONG");
+        phone.WaitForText(textCode);
         phone.Wait(0.5);
         phone.Screenshot("failed_load");
         ExpectDeadEnd(phone);
-        EXPECT_TRUE(phone.Sees(AppStrings::Get("FATALLY_WRONG"))) << "the reason stays";
+        EXPECT_TRUE(phone.Sees(AppStrings::Get(textCode))) << "the reason stays";
     }
+}
+
+TEST(StartUp, ABackendWhoseDiskIsFullIsNotTakenForAMissingConnection) {
+    SmallDisk disk(16 * 1024 * 1024);
+    AppPhone phone({.backendFolder = disk.path()});
+    disk.Fill();
+    Launch(phone);
+    phone.WaitForText("SERVER_WRONG");
+    phone.Wait(0.5);
+    phone.Screenshot("server_wrong");
+    EXPECT_FALSE(phone.Sees(AppStrings::Get("FATALLY_WRONG")));
 }
 
 TEST(StartUp, ALoginThatNoLongerWorksGivesAFreshStartAndDamagedSettingsTheLastGoodOnes) {

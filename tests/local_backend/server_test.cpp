@@ -96,8 +96,12 @@ TEST(Server, NamesAFolderThatItCannotUseAndRefusesEveryRequestOnDamagedData) {
     const QString database = folder.filePath("backend.sqlite");
     const QString file = folder.filePath("file");
     platform::ReplaceFile(file, "a plain file");
-    EXPECT_THAT([&] { Server({.dataFolder = file}); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("Cannot use the data folder " + file.toStdString())));
+    {
+        const Server server({.dataFolder = file});
+        ASSERT_TRUE(server.fault());
+        EXPECT_EQ(server.fault()->cause, local_backend::DataFault::Cause::Unusable);
+        EXPECT_THAT(server.fault()->what(), HasSubstr("Cannot use the data folder " + file.toStdString()));
+    }
     QFile::remove(file);
     {
         Server server({.dataFolder = folder.path()}, OneFile);
@@ -124,6 +128,45 @@ TEST(Server, NamesAFolderThatItCannotUseAndRefusesEveryRequestOnDamagedData) {
         EXPECT_THROW(server.backend(), local_backend::DataFault);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"backend.sqlite"})) << "nothing is added";
         EXPECT_EQ(platform::ReadFile(database), damaged) << "nor changed";
+    }
+}
+
+TEST(Server, TakesADatabaseThatIsGoneFromBesideItsSettingsFileForDamage) {
+    const QTemporaryDir folder;
+    const QString database = folder.filePath("backend.sqlite");
+    Server({.dataFolder = folder.path()}, OneFile).backend();
+    const QByteArray settings = platform::ReadFile(folder.filePath("backend.json")).value();
+    const std::function<void()> losses[] = {[&] { QFile::remove(database); }, [&] { QFile::resize(database, 0); }};
+    for (const auto& lose : losses) {
+        SCOPED_TRACE(&lose - losses);
+        lose();
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files);
+        const Server server({.dataFolder = folder.path()}, OneFile);
+        ASSERT_TRUE(server.fault());
+        EXPECT_EQ(server.fault()->cause, local_backend::DataFault::Cause::Damaged);
+        EXPECT_THAT(server.fault()->what(), HasSubstr("backend.sqlite is missing or empty"));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), left) << "no new database";
+        EXPECT_EQ(platform::ReadFile(folder.filePath("backend.json")), settings) << "nor new settings for clients";
+    }
+}
+
+TEST(Server, RefusesAFolderThatHoldsAFolderOrALoopWhereAFileShouldBe) {
+    const std::function<bool(const QDir&)> plants[] = {
+        [](const QDir& folder) { return folder.mkdir("backend.sqlite"); },
+        [](const QDir& folder) { return folder.mkdir("backend.json"); },
+        [](const QDir& folder) {
+            return QFile::link(folder.filePath("backend.sqlite"), folder.filePath("backend.sqlite"));
+        },
+    };
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(&plant - plants);
+        const QTemporaryDir folder;
+        ASSERT_TRUE(plant(QDir(folder.path())));
+        Server server({.dataFolder = folder.path()}, OneFile);
+        ASSERT_TRUE(server.fault());
+        EXPECT_EQ(server.fault()->cause, local_backend::DataFault::Cause::Unusable);
+        EXPECT_THAT(server.fault()->what(), HasSubstr(folder.path().toStdString()));
+        EXPECT_THROW(server.backend(), local_backend::DataFault);
     }
 }
 

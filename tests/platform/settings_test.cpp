@@ -63,6 +63,59 @@ TEST(Settings, ADamagedFileIsSetAsideAndTheyStartFromTheLastGoodCopy) {
     EXPECT_FALSE(Settings(QTemporaryDir().path()).wereLost()) << "nothing stored yet";
 }
 
+TEST(Settings, AFolderThatHoldsADamagedFilesNameKeepsItAndTheNextGoesBeyond) {
+    const QTemporaryDir folder;
+    const QDir files(folder.path());
+    ASSERT_TRUE(files.mkdir("settings.damaged-1.json"));
+    for (const QByteArray damaged : {"{\"Email\": \"ay", "{\"Email\": \"ays"}) {
+        ReplaceFile(files.filePath(Settings::FileName), damaged);
+        const Settings settings(folder.path());
+    }
+    EXPECT_EQ(ReadFile(files.filePath("settings.damaged-2.json")), "{\"Email\": \"ay");
+    EXPECT_EQ(ReadFile(files.filePath("settings.damaged-3.json")), "{\"Email\": \"ays");
+}
+
+TEST(Settings, AReadThatFailsIsNoDamageAndNeitherFileIsWrittenUntilOneSucceeds) {
+    // An open that fails, as with no descriptor to spare, and a read that fails, as on a bad disk.
+    for (const QString unreadable : {"settings.json", "/proc/self/mem"}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        const QTemporaryDir folder;
+        const QDir files(folder.path());
+        {
+            Settings stored(folder.path());
+            stored.SetString("Email", "ayse@ornek.com");
+            stored.SetInt("Version", 123);
+        }
+        const QByteArray whole = ReadFile(files.filePath(Settings::FileName)).value();
+        for (const QString name : {Settings::FileName, Settings::LastGoodFileName}) {
+            ASSERT_TRUE(QFile::rename(files.filePath(name), files.filePath(name + ".kept")));
+            ASSERT_TRUE(QFile::link(unreadable, files.filePath(name)));
+        }
+        std::optional<Settings> settings(std::in_place, folder.path());
+        settings->SetString("Basket", "[1]");
+        settings->Delete("Version");
+        EXPECT_FALSE(settings->wereLost());
+        EXPECT_FALSE(settings->isSaved());
+        EXPECT_EQ(files.entryList({"settings.damaged-*"}, QDir::AllEntries | QDir::System), QStringList())
+            << "nothing is set aside";
+
+        // Once the files can be read, the changes of the run are laid over what they hold.
+        for (const QString name : {Settings::FileName, Settings::LastGoodFileName}) {
+            EXPECT_TRUE(QFileInfo(files.filePath(name)).isSymLink()) << "nor written over";
+            ASSERT_TRUE(QFile::remove(files.filePath(name)));
+            ASSERT_TRUE(QFile::rename(files.filePath(name + ".kept"), files.filePath(name)));
+            EXPECT_EQ(ReadFile(files.filePath(name)), whole);
+        }
+        EXPECT_TRUE(settings->Flush());
+        EXPECT_EQ(settings->GetString("Email"), "ayse@ornek.com");
+        settings.reset();
+        const Settings later(folder.path());
+        EXPECT_EQ(later.GetString("Email"), "ayse@ornek.com");
+        EXPECT_EQ(later.GetString("Basket"), "[1]");
+        EXPECT_FALSE(later.Has("Version"));
+    }
+}
+
 TEST(Settings, ThoseThatAFullDiskRefusesAreWrittenWhenThereIsRoom) {
     SmallDisk disk(256 * 1024);
     auto settings = std::make_unique<Settings>(disk.path());
@@ -71,6 +124,7 @@ TEST(Settings, ThoseThatAFullDiskRefusesAreWrittenWhenThereIsRoom) {
 
     disk.Fill();
     settings->SetString("Basket", "[1, 2]");
+    EXPECT_FALSE(settings->isSaved());
     EXPECT_EQ(settings->GetString("Basket"), "[1, 2]");
     EXPECT_EQ(Settings(disk.path()).GetString("Basket"), "[1]") << "what was stored stays whole";
 

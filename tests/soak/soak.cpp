@@ -77,7 +77,7 @@ QString Soak::Report() {
                         "calls: " + calls.join(", "),
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
-                        "done: " + _reach.Report(), _neighbour.Report(), _disk.Report(),
+                        "done: " + _reach.Report(), _neighbour.Report(), _disk.Report(), _toldTruth.Report(),
                         QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
@@ -90,6 +90,7 @@ void Soak::_Launch() {
     _phone.Launch();
     _disk.OnLaunch();
     _inspector.OnLaunch();
+    _toldTruth.OnLaunch();
     _phone.scene().display.present = [this] {
         if (_framesToPaint > 0)
             _renderer.Render(_phone.scene(), _surface);
@@ -170,6 +171,7 @@ void Soak::_BetweenFrames() {
     _prices.Check();
     _audit.Check();
     _disk.Check();
+    _toldTruth.Check();
     if (const QStringList done = _reach.done(); done.size() > _deedsDone) {
         _deedsDone = int(done.size());
         diary::Note(_phone.machine.clock,

@@ -8,6 +8,7 @@
 #include "soak/order_audit.h"
 #include "soak/price_check.h"
 #include "soak/reach.h"
+#include "soak/told_truth.h"
 
 namespace soak {
 
@@ -42,6 +43,7 @@ private:
     World _world{_phone, _dice};
     Neighbour _neighbour{_phone, _dice};
     Inspector _inspector{_phone};
+    ToldTruth _toldTruth{_phone};
     OrderAudit _audit{_phone, _world};
     PriceCheck _prices{_phone};
     Reach _reach{_phone, _prices};

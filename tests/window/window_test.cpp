@@ -1,6 +1,10 @@
 #include "app/backend_fault.h"
 #include "app_support/app_phone.h"
+#include "local_backend/demo/demo_catalogue.h"
+#include "local_backend/server.h"
+#include "model/saved_login.h"
 #include "platform/files.h"
+#include "platform/profile.h"
 #include "support/small_disk.h"
 #include "window/desktop.h"
 
@@ -11,6 +15,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using Cause = local_backend::DataFault::Cause;
 
 /// Less than the demo catalogue takes.
 constexpr qint64 TooLittleRoom = 2 * 1024 * 1024;
@@ -39,6 +45,8 @@ QMap<QString, QByteArray> Contents(const QString& folder) {
 /// The headless phone walks ahead. It tells where to click, and what the window must then show.
 class WindowTest : public testing::Test {
 protected:
+    explicit WindowTest(const AppSetup& setup = {.hasDemoCatalogue = true}) : phone(setup) {}
+
     /// `Match`, once the phone takes input.
     void Follow(const QString& name, std::optional<QPoint> click = {}) {
         phone.WaitUntilIdle();
@@ -71,35 +79,97 @@ protected:
     }
 
     /// The program on `data` stays on its splash, where it says why as the phone does, and leaves every file alone.
-    void ExpectFaultNamed(const QString& data, local_backend::DataFault::Cause cause) {
-        const QString folder = QFileInfo(data + "/backend").absoluteFilePath();
+    /// The terminal says it too, with the details.
+    void ExpectFault(const QString& data, const std::function<QString()>& notice, bool isBackends,
+                     const QString& line) {
         const QMap<QString, QByteArray> before = Contents(data);
         QProcess tavrin;
         tavrin.setProgram(TAVRIN_PROGRAM);
         tavrin.setArguments({"--data", data});
         desktop.Start(tavrin, "Tavrin");
 
-        phone.backend.Inject(".*", Mishap::Fail(503));
-        phone.backendFault = [=] { return FaultNotice(local_backend::DataFault(cause, {}), folder); };
+        if (isBackends) {
+            phone.backend.Inject(".*", Mishap::Fail(503));
+            phone.backendFault = notice;
+        } else {
+            phone.folderFault = notice;
+        }
         phone.Launch();
-        phone.WaitFor(phone.backendFault());
+        phone.WaitFor(notice());
         ASSERT_NO_FATAL_FAILURE(Match("fault"));
 
         desktop.CloseWindow();
         ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
         EXPECT_EQ(tavrin.exitCode(), 0);
         const QString said = tavrin.readAllStandardError();
-        EXPECT_TRUE(said.contains("tavrin: the local backend cannot run: ") && said.contains(folder))
-            << qPrintable(said);
+        EXPECT_TRUE(said.contains(line)) << qPrintable(said);
         const QMap<QString, QByteArray> after = Contents(data);
         for (auto file = before.begin(); file != before.end(); ++file)
             EXPECT_EQ(after.value(file.key()), file.value()) << qPrintable(file.key());
     }
 
-    AppPhone phone{{.hasDemoCatalogue = true}};
+    void ExpectFaultNamed(const QString& data, local_backend::DataFault::Cause cause) {
+        const QString folder = QFileInfo(data + "/backend").absoluteFilePath();
+        const local_backend::DataFault fault(cause, {});
+        ExpectFault(
+            data, [=] { return FaultNotice(fault, folder); }, true,
+            "tavrin: " + FaultLine(fault, folder).section(" (", 0, 0));
+    }
+
+    AppPhone phone;
     Desktop desktop;
     QImage expected;
 };
+
+/// The program's backend keeps its data on a small disk, which the headless phone's backend shares, with the small
+/// catalogue: the demo's would leave its journal room enough for a write on the full disk.
+struct SmallBackendDisk {
+    SmallDisk disk{16 * 1024 * 1024};
+    QTemporaryDir data;
+};
+
+class SmallBackendDiskTest : public SmallBackendDisk, public WindowTest {
+protected:
+    SmallBackendDiskTest() : WindowTest({.backendFolder = disk.path()}) {}
+};
+
+TEST_F(SmallBackendDiskTest, ANeighbourhoodThatTheBackendCannotStoreIsNotSwitchedToAndSaysSo) {
+    // The program and the phone each keep the same signed-in user, the program in its folder and for its machine.
+    const QString programFolder = data.filePath("phone");
+    ASSERT_TRUE(QDir().mkpath(programFolder) && QDir().mkpath(data.filePath("headless")));
+    const platform::DeviceProfile headless = phone.machine.profile;
+    phone.machine.profile = platform::DesktopProfile(programFolder);
+    phone.SignIn();
+    phone.machine.profile = headless;
+    phone.machine.profile.persistentDataPath = data.filePath("headless");
+    {
+        const auto stored = phone.machine.Boot();
+        SavedLogin{Customer().email, Customer().password}.Save(*stored);
+        stored->settings.SetInt("Info_Rewards", 1);
+    }
+    ASSERT_TRUE(QFile::link(disk.path(), data.filePath("backend")));
+    QProcess tavrin;
+    tavrin.setProgram(TAVRIN_PROGRAM);
+    tavrin.setArguments({"--data", data.path()});
+    desktop.Start(tavrin, "Tavrin");
+
+    phone.Open();
+    ASSERT_NO_FATAL_FAILURE(Follow("home"));
+    ASSERT_NO_FATAL_FAILURE(Click("AddressButton", "addresses"));
+    ASSERT_NO_FATAL_FAILURE(Click("Adres ekle", "cities"));
+    ASSERT_NO_FATAL_FAILURE(Click("İSTANBUL", "districts"));
+    ASSERT_NO_FATAL_FAILURE(Click("Kadıköy", "neighbourhoods"));
+    disk.Fill();
+    ASSERT_NO_FATAL_FAILURE(Click("Göztepe", "address_not_saved"));
+    EXPECT_TRUE(phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED")));
+    EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code);
+
+    desktop.CloseWindow();
+    ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
+    disk.Free();
+    phone.Restart();
+    EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code) << "after a restart too";
+}
 
 TEST_F(WindowTest, TheRealProgramIsClickedThroughToAMenuAndExitsCleanly) {
     const QTemporaryDir data;
@@ -138,21 +208,68 @@ TEST_F(WindowTest, TheWindowSaysThatTheDiskIsFullOnAFirstStartWithTooLittleRoom)
     ExpectFaultNamed(disk.path(), local_backend::DataFault::Cause::DiskFull);
 }
 
-TEST(Program, SaysInOneLineThatItCannotUseItsDataFolder) {
+TEST_F(WindowTest, TheWindowSaysThatADatabaseGoneFromBesideItsSettingsIsDamageAndMakesNoNewBackend) {
     const QTemporaryDir data;
-    QDir(data.path()).mkpath("blocked");
-    for (const QString file : {"file", "blocked/backend"})
-        platform::ReplaceFile(data.filePath(file), QByteArray(4096, 'x'));
+    const QString backend = data.filePath("backend");
+    local_backend::Server({.dataFolder = backend, .passwordRounds = 1}).backend();
+    ASSERT_TRUE(QFile::resize(backend + "/backend.sqlite", 0));
+    ExpectFaultNamed(data.path(), local_backend::DataFault::Cause::Damaged);
+}
 
-    for (const QString folder : {"file/below", "blocked"}) {
-        QProcess tavrin;
-        tavrin.start(TAVRIN_PROGRAM, {"--data", data.filePath(folder)});
-        ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis)) << qPrintable(folder);
-        const QString lastLine = QString(tavrin.readAllStandardError()).trimmed().section('\n', -1);
-        EXPECT_EQ(tavrin.exitCode(), 1);
-        EXPECT_TRUE(lastLine.startsWith("tavrin: ") && lastLine.contains(data.filePath(folder)))
-            << qPrintable(lastLine);
-    }
+TEST_F(WindowTest, TheWindowSaysThatTheDiskIsFullWhenNotEvenItsLockFileFits) {
+    SmallDisk disk(TooLittleRoom);
+    disk.Fill();
+    const QString folder = QFileInfo(disk.path()).absoluteFilePath();
+    ExpectFault(
+        disk.path(), [=] { return FaultNotice(local_backend::DataFault(Cause::DiskFull, {}), folder); }, false,
+        "tavrin: the app cannot keep its files: the disk that holds " + folder + " is full");
+    EXPECT_FALSE(QFileInfo::exists(disk.path() + "/backend")) << "no new backend";
+}
+
+TEST_F(WindowTest, TheWindowTellsAServedBackendWhoseDiskIsFullFromAMissingConnection) {
+    SmallDisk disk(64 * 1024 * 1024);
+    const QTemporaryDir data;
+    const local_backend::Options options{.dataFolder = disk.path(), .passwordRounds = 1};
+    const int port = [&] {
+        local_backend::Server first(options, local_backend::DemoCatalogue);
+        first.backend();
+        return QUrl(first.origin()).port();
+    }();
+    disk.Fill();
+    // Started again on the full disk, at the port that its settings file names, it answers every request with an error.
+    const local_backend::Server server(options, {}, port);
+    ASSERT_TRUE(server.fault());
+    QProcess tavrin;
+    tavrin.setProgram(TAVRIN_PROGRAM);
+    tavrin.setArguments({"--data", data.path(), "--backend", disk.path() + "/backend.json"});
+    desktop.Start(tavrin, "Tavrin");
+
+    phone.backend.Inject(".*", Mishap::Fail(503));
+    phone.Launch();
+    phone.WaitForText("SERVER_WRONG");
+    phone.WaitUntil([&] { return phone.VisibleTexts().contains(AppStrings::Get("SERVER_WRONG")); }, "the fault");
+    ASSERT_NO_FATAL_FAILURE(Match("server_wrong"));
+    desktop.CloseWindow();
+    ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
+    EXPECT_EQ(tavrin.exitCode(), 0);
+}
+
+/// The faults that a folder in place of a file, or a file in place of a folder, gives.
+TEST_F(WindowTest, TheWindowSaysWhichFolderCannotBeUsed) {
+    const QTemporaryDir data;
+    const QString phoneFolder = data.filePath("phone");
+    ASSERT_TRUE(platform::ReplaceFile(phoneFolder, "not a folder"));
+    const QString named = QFileInfo(data.path()).absoluteFilePath();
+    ExpectFault(
+        data.path(), [=] { return FaultNotice(local_backend::DataFault(Cause::Unusable, {}), named); }, false,
+        "tavrin: the app cannot keep its files: " + named + " cannot be read or written");
+}
+
+TEST_F(WindowTest, TheWindowSaysThatTheBackendsFolderCannotBeUsed) {
+    const QTemporaryDir data;
+    const QString backend = data.filePath("backend");
+    ASSERT_TRUE(QDir().mkpath(backend + "/backend.sqlite")); // a database that is a folder
+    ExpectFaultNamed(data.path(), local_backend::DataFault::Cause::Unusable);
 }
 
 } // namespace

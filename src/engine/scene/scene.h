@@ -7,6 +7,8 @@
 #include "engine/window/display.h"
 #include "platform/device.h"
 
+#include <functional>
+
 namespace engine {
 
 class Animation;
@@ -24,6 +26,8 @@ public:
     Display display;
     Input input;
     Resources resources;
+    /// Asked when the user closes the window: false keeps it open. None lets it close.
+    std::function<bool()> mayClose;
 
     /// The root object: 750 units wide, and as high as the screen's shape makes it.
     SceneObject& canvas() const { return *_canvas; }

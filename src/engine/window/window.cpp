@@ -87,6 +87,12 @@ bool Window::event(QEvent* event) {
         _scene.UpdateLayout();
         _Present(true);
         break;
+    case QEvent::Close:
+        if (_scene.mayClose && !_scene.mayClose()) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::FocusIn: _scene.SetFocused(true); break;
     case QEvent::FocusOut:
         _scene.input.Cancel();
