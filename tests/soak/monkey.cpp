@@ -113,8 +113,14 @@ void Monkey::_Pursue(const Screen& screen) {
     // Or it is cancelled just as the kitchen accepts it, and one paid in stars is worth cancelling for their return.
     if (screen.name == "order" && isJustSent && _dice.Chance(0.25)) {
         const double sinceSent = (Firebase().now() - current->dateTime) / 1000;
-        if (sinceSent < KitchenSeconds - 1)
-            return _phone.Wait(_dice.Between(KitchenSeconds - 1.5, KitchenSeconds + 0.5) - sinceSent);
+        if (sinceSent < KitchenSeconds - 1) {
+            _phone.Wait(_dice.Between(KitchenSeconds - 1.5, KitchenSeconds + 0.5) - sinceSent);
+            if (_hands.Tap("Action")) {
+                _phone.Wait(0.4);
+                _hands.Tap("Evet");
+            }
+            return;
+        }
     }
     const bool isForStars = current && current->paymentMethod == PayByStars;
     if (screen.name == "order" && isJustSent && _HasDone("cancelled") && !isForStars && _dice.Chance(0.8))

@@ -184,7 +184,7 @@ TEST(PlantedFault, ACancellationAcceptedAfterTheKitchenAcceptedIsFound) {
             return Reply{.body = codec::WriteJson({{"result", success}})};
         });
     };
-    EXPECT_THAT(FirstFault(plant, {4, 6, 3}, LongMinutes), HasSubstr("to CANCELLED_BY_USER"));
+    EXPECT_THAT(FirstFault(plant, {4, 6, 1}, LongMinutes), HasSubstr("to CANCELLED_BY_USER"));
 }
 
 TEST(PlantedFault, StarsKeptForACancelledOrderAreFound) {
@@ -226,7 +226,7 @@ TEST(PlantedFault, StarsKeptForACancelledOrderAreFound) {
             next();
         };
     };
-    EXPECT_THAT(FirstFault(plant, {2, 4, 1}, LongMinutes), HasSubstr("stars for the user at"));
+    EXPECT_THAT(FirstFault(plant, {4, 3, 1}, LongMinutes), HasSubstr("stars for the user at"));
 }
 
 } // namespace
