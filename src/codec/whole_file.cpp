@@ -48,37 +48,42 @@ mode_t ModeFor(const QByteArray& target, bool isPrivate) {
     return isPrivate ? mode & OwnerOnly : mode;
 }
 
-/// Makes a rename lasting. A folder that cannot be opened for it is no reason to call the write failed.
-void SyncFolder(const QByteArray& folder) {
-    const int handle = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+/// Makes a rename lasting. A folder that cannot be opened or synced for it is no reason to call the write failed.
+void SyncFolder(const QByteArray& folder, const FileCalls& calls) {
+    const int handle = calls.openFolder(folder.constData());
     if (handle >= 0) {
-        fsync(handle);
-        close(handle);
+        calls.syncFolder(handle);
+        calls.closeFolder(handle);
     }
 }
 
 } // namespace
 
 std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, FileWrite how) {
+    static const FileCalls System;
+    return ReplaceWholeFile(path, bytes, how, System);
+}
+
+std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, FileWrite how, const FileCalls& calls) {
     const QByteArray target = QFile::encodeName(path);
     QByteArray temporary = target + '.' + TemporarySuffix;
-    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    const int file = calls.makeTemporary(temporary.data(), O_CLOEXEC);
     if (file < 0)
         return Reason();
     std::error_code failure;
-    if (fchmod(file, ModeFor(target, how.isPrivate)) != 0 || !WriteAll(file, bytes) ||
-        (how.isDurable && fsync(file) != 0))
+    if (fchmod(file, ModeFor(target, how.isPrivate)) != 0 || !WriteAll(file, bytes, calls.write) ||
+        (how.isDurable && calls.sync(file) != 0))
         failure = Reason();
-    if (close(file) != 0 && !failure)
+    if (calls.close(file) != 0 && !failure)
         failure = Reason();
-    if (!failure && rename(temporary.constData(), target.constData()) != 0)
+    if (!failure && calls.rename(temporary.constData(), target.constData()) != 0)
         failure = Reason();
     if (failure) {
         unlink(temporary.constData());
         return failure;
     }
     if (how.isDurable)
-        SyncFolder(QFile::encodeName(QFileInfo(path).absolutePath()));
+        SyncFolder(QFile::encodeName(QFileInfo(path).absolutePath()), calls);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codec/file_calls.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,6 +18,9 @@ struct FileWrite {
 /// Replaces the file at `path` in one step: a reader, or a kill at any moment, finds the old bytes or the new. On a
 /// failure, a full disk among others, it changes nothing and gives the reason; else no error.
 std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, FileWrite how = {});
+/// The same through these calls. Once the new file is in place, a folder that cannot be synced is no failure: the
+/// caller must not take the old bytes for kept.
+std::error_code ReplaceWholeFile(const QString& path, const QByteArray& bytes, FileWrite how, const FileCalls& calls);
 
 /// Removes the temporary files that a kill in the middle of `ReplaceWholeFile` has left in `folder`, beside the files
 /// whose names `isReplaced` accepts. Only while nothing else may be replacing those files.

@@ -5,7 +5,7 @@
 
 namespace codec {
 
-bool WriteAll(int file, const QByteArray& bytes, WriteCall write) {
+bool WriteAll(int file, const QByteArray& bytes, const WriteCall& write) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = write(file, bytes.constData() + done, size_t(bytes.size() - done));
         if (written == 0) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -21,7 +22,84 @@ void Put(const QDir& folder, const QString& name) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(name);
 }
 
+/// The system's calls, each noted by its step's name as it is made, and the one named `failing` failing with EIO
+/// instead. A failing close still lets go of the file, as the system's does.
+struct NotedCalls {
+    QStringList made;
+    QString failing;
+
+    codec::FileCalls Calls() {
+        const codec::FileCalls system;
+        codec::FileCalls calls;
+        calls.makeTemporary = Noted("open", system.makeTemporary);
+        calls.write = Noted("write", system.write);
+        calls.sync = Noted("sync", system.sync);
+        calls.close = [this, close = system.close](int file) {
+            made << "close";
+            const int closed = close(file);
+            return failing == "close" ? Fail() : closed;
+        };
+        calls.rename = Noted("rename", system.rename);
+        calls.openFolder = Noted("open folder", system.openFolder);
+        calls.syncFolder = Noted("sync folder", system.syncFolder);
+        calls.closeFolder = Noted("close folder", system.closeFolder);
+        return calls;
+    }
+
+    template <typename Call>
+    Call Noted(const QString& step, Call call) {
+        return [this, step, call](auto... arguments) -> decltype(call(arguments...)) {
+            made << step;
+            return step == failing ? Fail() : call(arguments...);
+        };
+    }
+
+    static int Fail() {
+        errno = EIO;
+        return -1;
+    }
+};
+
 } // namespace
+
+TEST(WholeFile, SyncsTheFileBeforeTheRenameAndTheFolderAfterItAndAFailedStepLeavesTheTargetWhole) {
+    struct Case {
+        const char* failing;
+        bool isDurable;
+        bool isReplaced;
+        QStringList made;
+    };
+    const QStringList durable{"open", "write", "sync", "close", "rename", "open folder", "sync folder", "close folder"};
+    const Case cases[] = {
+        {"", true, true, durable},
+        {"", false, true, {"open", "write", "close", "rename"}},
+        {"open", true, false, {"open"}},
+        {"write", true, false, {"open", "write", "close"}},
+        {"sync", true, false, {"open", "write", "sync", "close"}},
+        {"close", true, false, {"open", "write", "sync", "close"}},
+        {"rename", true, false, {"open", "write", "sync", "close", "rename"}},
+        // The new file is in place: only its lasting through a power cut is in doubt.
+        {"open folder", true, true, {"open", "write", "sync", "close", "rename", "open folder"}},
+        {"sync folder", true, true, durable},
+    };
+    for (const Case& one : cases) {
+        const QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        const QString path = folder.filePath("basket.json");
+        ASSERT_FALSE(codec::ReplaceWholeFile(path, "old"));
+        NotedCalls noted{.failing = one.failing};
+
+        const std::error_code failure =
+            codec::ReplaceWholeFile(path, "new", {.isDurable = one.isDurable}, noted.Calls());
+        EXPECT_EQ(noted.made, one.made) << one.failing;
+        EXPECT_EQ(failure, one.isReplaced ? std::error_code() : std::error_code(EIO, std::generic_category()))
+            << one.failing;
+        EXPECT_EQ(Entries(folder), QStringList{"basket.json"}) << one.failing << ": no temporary is left";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), one.isReplaced ? "new" : "old") << one.failing;
+    }
+}
 
 TEST(WholeFile, WhatAKillLeavesBesideAReplacedFileIsRemovedAndNothingElse) {
     const QTemporaryDir temporary;

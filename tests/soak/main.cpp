@@ -14,7 +14,8 @@ constexpr double MostMinutes = 24 * 60;
 constexpr auto Help = R"(Usage: tavrin-soak --seed N --minutes M [--trace]
 
 Drives the app on a phone without a screen, at random, over a bad network and on disks that fill up, and fails at
-the first fault.
+the first fault. It ends with 0, with 1 at a fault, with 2 for a wrong option, and with 77 for a run without a fault
+where the system gives no small disks, so that no disk filled up and no write was cut short.
 
   --seed N      the same seed gives the same run; an odd one begins as a newcomer, an even one signed in
   --minutes M   of the app's own time
@@ -53,5 +54,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int nameOnly = 1; // the options are ours, not Qt's
     const QGuiApplication application(nameOnly, argv);
-    return soak::Run(seed, minutes, options.isSet("trace")) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return soak::Run(seed, minutes, options.isSet("trace"));
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr int LongestWayBack = 60;
 /// Acts in a row on one screen before the customer gives up on it.
 constexpr int PatienceActs = 40;
+/// How long the kitchen takes to accept an order.
+constexpr double KitchenSeconds = 20;
 /// How often a food must have been ordered before one may comment on it.
 constexpr int OrdersBeforeCommenting = 3;
 
@@ -108,7 +110,20 @@ void Monkey::_Pursue(const Screen& screen) {
     // Seldom cancelled at once, an order lives to be completed.
     const Order* current = ViewControllerExtension::Instance && Root().user ? Root().user->currentOrder() : nullptr;
     const bool isJustSent = current && current->orderStatus == OrderStatus::COMMUNICATING;
-    if (screen.name == "order" && isJustSent && _HasDone("cancelled") && _dice.Chance(0.8))
+    // Or it is cancelled just as the kitchen accepts it, and one paid in stars is worth cancelling for their return.
+    if (screen.name == "order" && isJustSent && _dice.Chance(0.25)) {
+        const double sinceSent = (Firebase().now() - current->dateTime) / 1000;
+        if (sinceSent < KitchenSeconds - 1) {
+            _phone.Wait(_dice.Between(KitchenSeconds - 1.5, KitchenSeconds + 0.5) - sinceSent);
+            if (_hands.Tap("Action")) {
+                _phone.Wait(0.4);
+                _hands.Tap("Evet");
+            }
+            return;
+        }
+    }
+    const bool isForStars = current && current->paymentMethod == PayByStars;
+    if (screen.name == "order" && isJustSent && _HasDone("cancelled") && !isForStars && _dice.Chance(0.8))
         return _phone.Wait(_dice.Between(2, 10));
     for (std::vector<Wish> wishes = _Eager(screen.wishes); !wishes.empty();) {
         const QString label = _dice.Weighted(wishes).label;

@@ -114,7 +114,11 @@ void Neighbour::Visit() {
     if (_id.isEmpty())
         return _MoveIn();
     _Renew();
-    if (!_isRegistered && _visits > VisitsAsAnonymous)
+    // An anonymous account is refused a score or an order for being anonymous: those attacks wait for an account.
+    static const QStringList NeedingAccount{"poison a score", "order what must be refused"};
+    const bool needsAccount =
+        std::ranges::all_of(attacks, [](const QString& name) { return NeedingAccount.contains(name); });
+    if (!_isRegistered && (_visits > VisitsAsAnonymous || needsAccount))
         return _Register();
 
     std::vector<Attack> allowed;
@@ -253,6 +257,8 @@ bool Neighbour::_WriteBackendsFields() {
 }
 
 bool Neighbour::_PoisonScore() {
+    if (!_isRegistered)
+        return false;
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     const double poison = _dice.Pick({std::nan(""), Infinity, -Infinity});
     const Json scores = {{_id.toStdString(), {{"tasteScore", poison}, {"portionScore", 8.0}}}};

@@ -1,9 +1,11 @@
 #include "soak/soak.h"
 
+#include "engine/paint/screenshot.h"
 #include "local_backend/paths.h"
 #include "platform/guarded.h"
 #include "soak/diary.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace soak {
@@ -38,6 +40,10 @@ Soak::Soak(quint32 seed)
         _phone.backend->PutDocument(local_backend::UserPath(user) + "/other/history",
                                     {{small::AdanaDurum.toStdString(), _dice.Pick({1, 2, 3, 3, 5})}});
     }
+    _reference.Serve();
+    _world.starsPut = [this](const QString& user, const QString& restaurant, int stars) {
+        _reference.OnStarsPut(user, small::Istanbul, restaurant, stars);
+    };
     _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
     _monkey.hasDone = std::bind_front(&Reach::HasDone, &_reach);
     _world.hasDone = _monkey.hasDone;
@@ -78,9 +84,17 @@ QString Soak::Report() {
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
                         "done: " + _reach.Report(), _neighbour.Report(), _disk.Report(), _toldTruth.Report(),
-                        QString("orders placed: %1").arg(orders.size())}
+                        _reference.Report(), QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
+}
+
+void Soak::Screenshot(const QString& name) {
+    if (Scene::Exists())
+        _phone.Screenshot(name);
+    else if (!QDir().mkpath(TAVRIN_SCREENS_FOLDER) ||
+             !_lastFrame.save(QDir(TAVRIN_SCREENS_FOLDER).filePath(name + ".png")))
+        std::fprintf(stderr, "Cannot save the screenshot %s\n", qUtf8Printable(name));
 }
 
 void Soak::_Launch() {
@@ -100,10 +114,12 @@ void Soak::_Launch() {
 void Soak::_Restart() {
     const bool isKilled = _dice.Chance(0.5);
     diary::Note(_phone.machine.clock, isKilled ? "KILL AND RESTART" : "QUIT AND RESTART");
+    _lastFrame = engine::Screenshot(_phone.scene());
     isKilled ? _phone.Kill() : _phone.Close();
     _disk.OnClosed(isKilled);
     _phone.machine.clock.Advance(SecondsClosed);
     _world.Tamper();
+    _reference.Check();
     // Start-up needs a dozen requests in a row to succeed.
     _world.hostility = _dice.Pick({0.0, 0.0, 0.05});
     _Launch();
@@ -145,6 +161,7 @@ void Soak::_CheckUp() {
     if (!ViewControllerExtension::Instance || !ViewControllerExtension::IsReady)
         return;
     _audit.Reconcile();
+    _reference.Reconcile();
     _monkey.GoToTabs();
     _phone.Wait(SecondsOfEffects);
     _inspector.CountObjects();
@@ -170,6 +187,7 @@ void Soak::_BetweenFrames() {
     // Its own price first, which owes nothing to the backend's.
     _prices.Check();
     _audit.Check();
+    _reference.Check();
     _disk.Check();
     _toldTruth.Check();
     if (const QStringList done = _reach.done(); done.size() > _deedsDone) {

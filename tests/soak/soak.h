@@ -8,6 +8,7 @@
 #include "soak/order_audit.h"
 #include "soak/price_check.h"
 #include "soak/reach.h"
+#include "soak/reference.h"
 #include "soak/told_truth.h"
 
 namespace soak {
@@ -25,6 +26,8 @@ public:
     AppPhone& phone() { return _phone; }
     Neighbour& neighbour() { return _neighbour; }
     Disk& disk() { return _disk; }
+    /// Saves build/screens/<name>.png: what the app shows, or while it is closed, the last frame that it showed.
+    void Screenshot(const QString& name);
 
 private:
     void _Launch();
@@ -39,6 +42,7 @@ private:
     BackendDisk _backendDisk; ///< before the phone, whose backend keeps its data there
     AppPhone _phone;
     Disk _disk;
+    Reference _reference{_phone}; ///< after the disk, so that it hears the backend's replies as they leave
     Monkey _monkey{_phone, _dice};
     World _world{_phone, _dice};
     Neighbour _neighbour{_phone, _dice};
@@ -49,6 +53,7 @@ private:
     Reach _reach{_phone, _prices};
     engine::Renderer _renderer;
     QImage _surface;
+    QImage _lastFrame; ///< before the app was last closed or killed
 
     double _nextCheck = 0;
     double _lastWrite = -1; ///< when the app last asked the backend to change something

@@ -135,8 +135,11 @@ void World::_ChangeStars() {
     const QString restaurant = basket && _dice.Chance(isSought ? 0.9 : 0.6) ? basket->code : OneOfIstanbul(_dice);
     // Enough for the basket as it stands, or a little too few.
     const int fitting = basket ? StarsToPay(Root().basket->price(*basket)) : 900;
-    _phone.PutStars(Firebase().firebaseUser->code, restaurant,
-                    isSought ? _dice.Pick({40, fitting - 1, fitting, 5000}) : _dice.Pick({0, 40, fitting, 5000, 5000}));
+    const int stars =
+        isSought ? _dice.Pick({40, fitting - 1, fitting, 5000}) : _dice.Pick({0, 40, fitting, 5000, 5000});
+    _phone.PutStars(Firebase().firebaseUser->code, restaurant, stars);
+    if (starsPut)
+        starsPut(Firebase().firebaseUser->code, restaurant, stars);
 }
 
 void World::Tamper() {
@@ -159,7 +162,11 @@ void World::_MoveOrder() {
     if (!kept || codec::FromJson<Order>(*kept)->isPrevious())
         return;
     using enum local_backend::OrderStatus;
-    const auto status = _dice.Pick({DELIVERING, COMPLETE, COMPLETE, CANCELLED_BY_RESTAURANT, CANCELLED_BY_SYSTEM});
+    // Stars paid for an order are to be given back when it is cancelled.
+    const auto status =
+        order->paymentMethod == PayByStars
+            ? _dice.Pick({COMPLETE, CANCELLED_BY_RESTAURANT, CANCELLED_BY_SYSTEM})
+            : _dice.Pick({DELIVERING, COMPLETE, COMPLETE, CANCELLED_BY_RESTAURANT, CANCELLED_BY_SYSTEM});
     _Note(QString("kitchen: move %1 to status %2").arg(order->code).arg(int(status)));
     _phone.backend->MoveOrder(order->code, status, _dice.Pick({"", "Malzeme\nkalmadı. <b>"}));
 }

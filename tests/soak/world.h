@@ -14,6 +14,8 @@ public:
     double hostility = 0;
     /// Whether the customer has already done this, so that the world gives the rest its chance more often.
     std::function<bool(const QString& deed)> hasDone;
+    /// Hears the stars that it gives the user at a restaurant of İstanbul.
+    std::function<void(const QString& user, const QString& restaurant, int stars)> starsPut;
 
     std::optional<Mishap> MishapFor(const SentRequest& request);
     /// The chance that the world stirs between two of the customer's acts.

@@ -1,3 +1,6 @@
+#include "codec/aes_controller.h"
+#include "local_backend/kitchen.h"
+#include "local_backend/menu.h"
 #include "local_backend/paths.h"
 #include "soak/soak.h"
 #include "soak/wire.h"
@@ -7,6 +10,7 @@
 #include <unistd.h>
 
 using codec::Json;
+using Status = local_backend::OrderStatus;
 using local_backend::Reply;
 using local_backend::Request;
 using testing::HasSubstr;
@@ -14,18 +18,20 @@ using testing::HasSubstr;
 namespace {
 
 /// As many as ./test runs, each as long.
-constexpr quint32 Seeds = 4;
+const std::vector<quint32> Seeds{1, 2, 3, 4};
 constexpr double Minutes = 4;
+/// For a fault that only a customer who has done much can meet: the seeds that meet it soonest first.
+constexpr double LongMinutes = 20;
 
 using Plant = std::function<void(soak::Soak&)>;
 
 /// The first fault that a soak with the plant reports, in the first seed that reports one; empty for none.
-std::string FirstFault(const Plant& plant) {
-    for (quint32 seed = 1; seed <= Seeds; ++seed) {
+std::string FirstFault(const Plant& plant, const std::vector<quint32>& seeds = Seeds, double minutes = Minutes) {
+    for (const quint32 seed : seeds) {
         soak::Soak soak(seed);
         plant(soak);
         try {
-            soak.Run(Minutes);
+            soak.Run(minutes);
         } catch (const std::exception& fault) {
             alarm(0); // the soak's watch for a frame that never ends
             return fault.what();
@@ -142,6 +148,85 @@ TEST(PlantedFault, AnAcceptedScoreOfNaNIsFound) {
         };
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("give a score of"));
+}
+
+TEST(PlantedFault, AnAddressKeptWithoutWhatWasTypedIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
+        auto& handle = soak.phone().backend.handle;
+        handle = [next = handle](Request request) {
+            // The address form sends the address without its name and details, and every order to it is refused.
+            static const QRegularExpression Typed(
+                R"re("(name|details)"\s*:\s*\{\s*"stringValue"\s*:\s*"(?:[^"\\]|\\.)*"\s*\})re");
+            if (request.target.endsWith(":commit") && request.body.contains("/documents/users/"))
+                request.body = QString::fromUtf8(request.body).replace(Typed, R"("\1":{"stringValue":""})").toUtf8();
+            return next(request);
+        };
+    };
+    EXPECT_THAT(FirstFault(plant, {1, 5, 3}, LongMinutes), HasSubstr("refused an order for WRONG_ADDRESS"));
+}
+
+TEST(PlantedFault, ACancellationAcceptedAfterTheKitchenAcceptedIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
+        Wrap(soak, [&soak](const Request& request, const Reply& reply) {
+            const auto& settings = soak.phone().backend.settings();
+            const Json arguments = soak::wire::ArgumentsOf(settings, request);
+            const bool isCancel = soak::wire::FunctionOf(request) == "orderStatus" &&
+                                  arguments.value("orderStatus", -1) == int(Status::CANCELLED_BY_USER);
+            if (!isCancel || soak::wire::ResultOf(settings, reply.body) != "WRONG_STATUS")
+                return reply;
+            // The backend cancels it all the same.
+            soak.phone().backend->MoveOrder(codec::MemberText(arguments, "orderCode"), Status::CANCELLED_BY_USER);
+            const QString success = codec::AESController::Encrypt(R"({"result":"SUCCESS"})", settings.passPhrase);
+            return Reply{.body = codec::WriteJson({{"result", success}})};
+        });
+    };
+    EXPECT_THAT(FirstFault(plant, {4, 6, 1}, LongMinutes), HasSubstr("to CANCELLED_BY_USER"));
+}
+
+TEST(PlantedFault, StarsKeptForACancelledOrderAreFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
+        // The orders paid in stars, by path, with their cities.
+        auto paidInStars = std::make_shared<std::map<QString, QString>>();
+        Wrap(soak, [&soak, paidInStars](const Request& request, const Reply& reply) {
+            if (!IsTakenOrder(soak, request, reply))
+                return reply;
+            const QString path = OrderPathOf(soak, request);
+            const Json arguments = soak::wire::ArgumentsOf(soak.phone().backend.settings(), request);
+            if (local_backend::StarsCharged(soak.phone().backend->Document(path).value()) > 0)
+                paidInStars->emplace(path, codec::MemberText(arguments, "cityCode"));
+            return reply;
+        });
+        // Whoever cancels it, the stars that were given back are taken again.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [&soak, paidInStars, next = advanced] {
+            auto& backend = soak.phone().backend;
+            for (auto order = paidInStars->begin(); order != paidInStars->end();) {
+                const auto kept = backend->Document(order->first);
+                const bool isCancelled = kept && local_backend::StatusOf(*kept) > Status::COMPLETE;
+                if (kept && !isCancelled) {
+                    ++order;
+                    continue;
+                }
+                if (kept) {
+                    const QString user = codec::MemberText(*kept, "userCode");
+                    const QString restaurant = order->first.section('/', 1, 1);
+                    const Json stars = backend->Document(local_backend::StarsPath(user, order->second)).value();
+                    soak.phone().PutStars(user, restaurant,
+                                          stars.value(restaurant.toStdString(), 0) - local_backend::StarsCharged(*kept),
+                                          order->second);
+                }
+                order = paidInStars->erase(order);
+            }
+            next();
+        };
+    };
+    EXPECT_THAT(FirstFault(plant, {4, 3, 1}, LongMinutes), HasSubstr("stars for the user at"));
 }
 
 } // namespace
