@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float Rise = 80;
 constexpr float Padding = 36;
 constexpr int MaxLines = 6;
 /// Keeps a card apart from an ink card that the scrim darkens behind it.
@@ -77,8 +76,8 @@ Piece ToastOf(NotificationType type, const QString& name, Piece (*content)(Notif
         // A question that could be left open would take the answer to the next one for its own.
         SceneObject& shown = (isQuestion ? Stack({Scrim(toast).Keep(scrim), AtBottom(message)}) : message).Into(object);
 
-        std::vector<Track> tracks{Activate(shown, Ramp(motion::Overlay)), FadeIn(*card),
-                                  SlideY(*card, {{0, -Rise}, {motion::Overlay, 0, Ease::Out}})};
+        std::vector<Track> tracks = LiftIn(*card);
+        tracks.push_back(Activate(shown, Ramp(motion::Overlay)));
         if (scrim)
             tracks.push_back(FadeIn(*scrim));
         AddClip(object, toast.animationName(), std::move(tracks));
