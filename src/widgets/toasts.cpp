@@ -7,8 +7,9 @@ namespace {
 
 constexpr float Padding = 36;
 constexpr int MaxLines = 6;
-/// Keeps a card apart from an ink card that the scrim darkens behind it.
+/// A light rim keeps a card apart from an ink card under it, which the scrim darkens or nothing does.
 constexpr float Edge = 3;
+constexpr Color Rim = color::Paper.WithAlpha(0.45f);
 
 Piece Message(NotificationController& toast, const QString& text = {}) {
     return Label(text, style::Strong.In(color::Paper)).Lines(MaxLines).Keep(toast.text);
@@ -69,7 +70,7 @@ Piece ToastOf(NotificationType type, const QString& name, Piece (*content)(Notif
                                     .Spacing(space::List)
                                     .Padding(Insets::All(Padding))
                                     .Fill(color::Ink, corner::Card)
-                                    .Outline(color::InkRaised, corner::Card, Edge)
+                                    .Outline(Rim, corner::Card, Edge)
                                     .Solid()
                                     .Keep(card)})
                             .Padding({.bottom = space::Small});
