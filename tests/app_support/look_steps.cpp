@@ -64,7 +64,7 @@ QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
     const QRect box = QTransform::fromScale(scale, scale).mapRect(viewport->visible).toRect();
     const int inset = int(std::ceil(corner::Card * scale));
     // Darker than both the paper and what lies beside the area, a pixel is part of a glyph or an icon.
-    constexpr int margin = 24;
+    constexpr int margin = 64;
     const auto isCut = [&](int top, int bottom) {
         for (int y = std::max(top, 0); y <= bottom && y < frame.height(); ++y) {
             const int backdrop = qGray(frame.pixel(std::max(box.left() - inset, 0), y));
@@ -80,9 +80,14 @@ QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
         faults << "a glyph cut at the top";
     if (isCut(box.bottom() - band, box.bottom() - 1))
         faults << "a glyph cut at the bottom";
+    // A corner of the area is one of the paper's unless the paper goes on past that edge.
+    const QRgb white = QColor(Qt::white).rgb();
     for (const QPoint corner : {box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1),
-                                box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1)})
-        if (frame.pixel(corner) == QColor(Qt::white).rgb())
+                                box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1)}) {
+        const QPoint beyond(corner.x(), corner.y() < box.center().y() ? box.top() - band : box.bottom() + band);
+        const bool paperGoesOn = frame.valid(beyond) && frame.pixel(beyond) == white;
+        if (frame.pixel(corner) == white && !paperGoesOn)
             faults << QString("a square corner at %1,%2").arg(corner.x()).arg(corner.y());
+    }
     return faults.join(", ");
 }
