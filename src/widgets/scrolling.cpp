@@ -12,13 +12,18 @@ const QString ViewportName = "Viewport";
 
 /// Fades the content of its scroll view out at each vertical edge past which more of it lies.
 class EdgeFade final : public Component {
+public:
+    bool atTop = true;
+
+private:
     void OnLateUpdate() override {
         const ScrollView& view = *object().Get<ScrollView>();
         const SceneObject& viewport = *view.content->parent();
         const float scrolled = view.content->rect.anchoredPosition().y;
         const float below = view.content->rect.size().y - viewport.rect.size().y - scrolled;
         Mask& mask = *viewport.Get<Mask>();
-        const Insets softness{0, std::clamp(scrolled, 0.0f, PaperFade), 0, std::clamp(below, 0.0f, PaperFade)};
+        const Insets softness{0, atTop ? std::clamp(scrolled, 0.0f, PaperFade) : 0, 0,
+                              std::clamp(below, 0.0f, PaperFade)};
         if (mask.softness() != softness)
             mask.softness = softness;
     }
@@ -69,6 +74,9 @@ Piece Sheet(ScrollRectInterceptor::Sizing sizing, float top, Piece content, cons
     sheet.Holding({Viewport(std::move(content), Axis::Vertical).Flexible()});
     if (look.footer)
         sheet.Holding({*look.footer});
+    // Under a bar, the content fades out rather than being cut straight. At the top, the edge shadow tells it.
+    if (look.footer)
+        sheet.With<EdgeFade>([](EdgeFade& fade) { fade.atTop = false; });
 
     return sheet.Named("Sheet").Fill(look.color, {corner::Sheet, 0}).Do([=](SceneObject& object) {
         object.rect.anchorMax = {1, top};
