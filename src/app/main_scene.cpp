@@ -11,7 +11,6 @@ namespace {
 
 using View = ViewControllerExtension;
 
-constexpr float WordmarkTop = 300;
 constexpr float BannerHeight = 300;
 constexpr float LockedIconSide = 160;
 
@@ -34,7 +33,9 @@ Piece Level(View& root, int level) {
 
 Piece Splash(View& root) {
     return Stack({
-                     Wordmark(Align::Centre).Dock(Align::Stretch, Align::Start, {.top = WordmarkTop}),
+                     Wordmark(Align::Start)
+                         .Dock(Align::Stretch, Align::Start, {space::Text, WordmarkTop, space::Text, 0})
+                         .With<SafeAreaController>(),
                      Picture({}, corner::Card)
                          .Named("CustomBanner")
                          .Height(BannerHeight)
@@ -82,12 +83,14 @@ void BuildScreens(View& root) {
           })
         .Onto(object);
 
-    // The splash's wordmark is gone before the home page brings in its own, so that the two never show together.
-    const Curve gone{{0, 1}, {motion::Switch, 0}};
-    const Curve rise{{0, -1}, {motion::Switch, -1}, {motion::Launch, 0, Ease::Out}};
+    // The first page fades in over the splash, and only then does the splash fade out: the wordmark, where the page
+    // has one too, stays put and whole on every frame.
+    const Curve gone{{0, 1}, {motion::Switch, 1}, {motion::Launch, 0}};
     AddClip(object, "AppLaunchAlt", {RiseIn(mainView)});
-    root.mainAnimation =
-        AddClip(object, "AppLaunch", {Fade(splash, gone), Activate(splash, gone), SlideScreens(mainView, rise)});
+    const Curve inPlace{{0, 0}};
+    root.mainAnimation = AddClip(object, "AppLaunch",
+                                 {SlideScreens(mainView, inPlace), FadeIn(mainView, motion::Switch), Fade(splash, gone),
+                                  Activate(splash, gone)});
 }
 
 void ShowByFading(SceneObject& object) {
