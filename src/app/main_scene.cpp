@@ -14,6 +14,21 @@ using View = ViewControllerExtension;
 constexpr float BannerHeight = 300;
 constexpr float LockedIconSide = 160;
 
+/// The splash's wordmark stays while the first page fades in over it only where that page has a wordmark of its own,
+/// in the same place. Else it fades out as the page fades in, so that it never shows through another page's title.
+class SplashWordmark final : public Component {
+public:
+    Ref<SceneObject> page;
+
+private:
+    void OnLateUpdate() override {
+        const Ref<CanvasGroup> fade = page->Get<CanvasGroup>();
+        const float shown = fade ? fade->alpha() : 1;
+        const Ref<SceneObject> own = shown > 0 ? page->Find("Wordmark") : nullptr;
+        object().GetOrAdd<CanvasGroup>().alpha = own ? 1 : 1 - shown;
+    }
+};
+
 Piece Slot(const QString& name) {
     return Piece(name + "Slot").Do([=](SceneObject& slot) { slot.Add<ScreenSlot>("Prefabs/Scene/" + name); });
 }
@@ -67,6 +82,7 @@ void BuildScreens(View& root) {
     SceneObject& object = root.object();
     SceneObject& splash = Splash(root).Into(object);
     SceneObject& mainView = MainView(root).Into(object);
+    splash.Find("Wordmark")->Add<SplashWordmark>().page = mainView;
     Stack({
               Level(root, View::BackdropLevel),
               Level(root, View::MenuLevel),
