@@ -102,6 +102,7 @@ TEST(Announcements, AndTheOfferOfAStoredBasketShowOneAtATime) {
         phone.Touch("Kapat");
         const auto offered = [&] { return phone.Sees(offer) && phone.Sees("Sepete dön"); };
         EXPECT_EQ(Film(phone, "announcement_then_offer_" + size, onePrompt, offered, 5), QStringList());
+        phone.Wait(1); // in full view, its bar filling
         phone.Screenshot("announcement_then_offer_" + size);
         phone.Tap("Sepete dön");
         phone.WaitFor("Sepetim");
