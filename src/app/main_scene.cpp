@@ -11,9 +11,23 @@ namespace {
 
 using View = ViewControllerExtension;
 
-constexpr float WordmarkTop = 300;
 constexpr float BannerHeight = 300;
 constexpr float LockedIconSide = 160;
+
+/// The splash's wordmark stays while the first page fades in over it only where that page has a wordmark of its own,
+/// in the same place. Else it fades out as the page fades in, so that it never shows through another page's title.
+class SplashWordmark final : public Component {
+public:
+    Ref<SceneObject> page;
+
+private:
+    void OnLateUpdate() override {
+        const Ref<CanvasGroup> fade = page->Get<CanvasGroup>();
+        const float shown = fade ? fade->alpha() : 1;
+        const Ref<SceneObject> own = shown > 0 ? page->Find("Wordmark") : nullptr;
+        object().GetOrAdd<CanvasGroup>().alpha = own ? 1 : 1 - shown;
+    }
+};
 
 Piece Slot(const QString& name) {
     return Piece(name + "Slot").Do([=](SceneObject& slot) { slot.Add<ScreenSlot>("Prefabs/Scene/" + name); });
@@ -34,7 +48,9 @@ Piece Level(View& root, int level) {
 
 Piece Splash(View& root) {
     return Stack({
-                     Wordmark(Align::Centre).Dock(Align::Stretch, Align::Start, {.top = WordmarkTop}),
+                     Wordmark(Align::Start)
+                         .Dock(Align::Stretch, Align::Start, {space::Text, WordmarkTop, space::Text, 0})
+                         .With<SafeAreaController>(),
                      Picture({}, corner::Card)
                          .Named("CustomBanner")
                          .Height(BannerHeight)
@@ -66,6 +82,7 @@ void BuildScreens(View& root) {
     SceneObject& object = root.object();
     SceneObject& splash = Splash(root).Into(object);
     SceneObject& mainView = MainView(root).Into(object);
+    splash.Find("Wordmark")->Add<SplashWordmark>().page = mainView;
     Stack({
               Level(root, View::BackdropLevel),
               Level(root, View::MenuLevel),
@@ -82,12 +99,14 @@ void BuildScreens(View& root) {
           })
         .Onto(object);
 
-    // The splash's wordmark is gone before the home page brings in its own, so that the two never show together.
-    const Curve gone{{0, 1}, {motion::Switch, 0}};
-    const Curve rise{{0, -1}, {motion::Switch, -1}, {motion::Launch, 0, Ease::Out}};
+    // The first page fades in over the splash, and only then does the splash fade out: the wordmark, where the page
+    // has one too, stays put and whole on every frame.
+    const Curve gone{{0, 1}, {motion::Switch, 1}, {motion::Launch, 0}};
     AddClip(object, "AppLaunchAlt", {RiseIn(mainView)});
-    root.mainAnimation =
-        AddClip(object, "AppLaunch", {Fade(splash, gone), Activate(splash, gone), SlideScreens(mainView, rise)});
+    const Curve inPlace{{0, 0}};
+    root.mainAnimation = AddClip(object, "AppLaunch",
+                                 {SlideScreens(mainView, inPlace), FadeIn(mainView, motion::Switch), Fade(splash, gone),
+                                  Activate(splash, gone)});
 }
 
 void ShowByFading(SceneObject& object) {

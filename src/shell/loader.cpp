@@ -1,12 +1,20 @@
 #include "shell/loader.h"
 
-void LoaderController::Suspend(bool isSuspended) {
-    _suspensions = std::max(_suspensions + (isSuspended ? 1 : -1), 0);
-    if (isSuspended)
-        _suspended = _holders;
-    else if (_suspensions == 0)
+void LoaderController::_Suspend() {
+    ++_suspensions;
+    _suspended = _holders;
+    _Count(0);
+}
+
+void LoaderController::_Resume() {
+    if (--_suspensions == 0)
         _suspended = 0;
     _Count(0);
+}
+
+void LoaderController::Suspension::Release() {
+    if (const auto loader = std::exchange(_loader, nullptr))
+        loader->_Resume();
 }
 
 void LoaderController::_Count(int holders) {

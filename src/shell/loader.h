@@ -7,20 +7,36 @@ class LoaderController final : public Component {
 public:
     static inline Ref<LoaderController> Instance;
 
+    class Suspension;
+
     bool isShown() const { return _holders > _suspended; }
-    /// Disregards those who hold it now, while the app waits for the user in the middle of a load, or while something
-    /// covers the screen. Suspensions nest; a new holder shows it meanwhile.
-    void Suspend(bool isSuspended);
 
 private:
     friend class Loading;
 
     void OnCreated() override { Instance = this; }
+    void _Suspend();
+    void _Resume();
     void _Count(int holders);
 
     int _holders = 0;
     int _suspended = 0; ///< of the holders, those that are disregarded
     int _suspensions = 0;
+};
+
+/// For as long as it lives, the loader disregards those who hold it now: the app waits for the user in the middle of a
+/// load, or something covers the screen. Suspensions nest; a new holder shows the loader meanwhile.
+class LoaderController::Suspension {
+public:
+    Suspension() { _loader->_Suspend(); }
+    Suspension(const Suspension&) = delete;
+    Suspension& operator=(const Suspension&) = delete;
+    ~Suspension() { Release(); }
+
+    void Release();
+
+private:
+    Ref<LoaderController> _loader = LoaderController::Instance;
 };
 
 /// Shows the loader for as long as it lives.

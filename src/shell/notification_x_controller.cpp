@@ -5,6 +5,7 @@
 #include "widgets/back_button_controller.h"
 #include "widgets/clips.h"
 #include "widgets/notification_controller.h"
+#include "widgets/toasts.h"
 
 namespace {
 
@@ -14,19 +15,38 @@ int Count() {
 
 } // namespace
 
-// Start-up may still be loading behind it, and only the pager's own wait is to show the loader over it. The offer of
-// a stored basket that start-up makes while it is up waits for the user, who is reading the announcements.
+/// While it lives, the forward button turns its label into a spinner.
+class NotificationXController::Waiting {
+public:
+    explicit Waiting(const NotificationXController& pager) : _label(pager.action), _spinner(pager.spinner) {
+        _Show(true);
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+    ~Waiting() { _Show(false); }
+
+private:
+    void _Show(bool isWaiting) const {
+        if (_label)
+            _label->object().SetActive(!isWaiting);
+        if (_spinner)
+            _spinner->SetActive(isWaiting);
+    }
+
+    Ref<Text> _label;
+    Ref<SceneObject> _spinner;
+};
+
+// Start-up may still be loading behind it, and the pager shows its own wait: the loader over it would hide its text.
+// The offer of a stored basket waits until it has gone, so that one prompt shows at a time.
 void NotificationXController::OnCreated() {
-    LoaderController::Instance->Suspend(true);
-    if (NotificationController::PreviousBasketNotificationController)
-        NotificationController::PreviousBasketNotificationController->Hold(true);
+    _loaderSuspension.emplace();
+    _offerHold.emplace(NotificationController::PreviousBasketNotificationController);
 }
 
 void NotificationXController::OnDestroy() {
-    if (LoaderController::Instance)
-        LoaderController::Instance->Suspend(false);
-    if (NotificationController::PreviousBasketNotificationController)
-        NotificationController::PreviousBasketNotificationController->Hold(false);
+    _loaderSuspension.reset();
+    _offerHold.reset();
 }
 
 Routine NotificationXController::_SetSelf() {
@@ -60,9 +80,14 @@ Routine NotificationXController::_Turn(int index) {
 Routine NotificationXController::_Close() {
     const InputLock lock;
     BackendCall call;
-    co_await call.Run(&FirebaseController::SetLastSeenNotification);
-    if (call.failed())
+    {
+        const Waiting waiting(*this);
+        co_await call.RunQuietly(&FirebaseController::SetLastSeenNotification);
+    }
+    if (call.failed()) {
+        ShowToast(call.text());
         co_return;
+    }
     co_await _Slide(false);
     object().Destroy();
 }

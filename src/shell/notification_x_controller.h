@@ -1,6 +1,10 @@
 #pragma once
 
 #include "orvane/orvane.h"
+#include "shell/loader.h"
+#include "widgets/notification_controller.h"
+
+#include <optional>
 
 /// Pages through the gateway's announcements. It closes only once the backend knows that they have been seen.
 class NotificationXController final : public Component {
@@ -8,6 +12,7 @@ public:
     Ref<Text> title;
     Ref<Text> text;
     Ref<Text> action;         ///< the forward button's label
+    Ref<SceneObject> spinner; ///< in the forward button, in place of its label while the pager waits
     Ref<SceneObject> button;  ///< the back button
     Ref<Animation> animation; ///< on the content, with the clip "Fade"
 
@@ -17,6 +22,8 @@ public:
     void ForceRun(bool state);
 
 private:
+    class Waiting;
+
     void OnCreated() override;
     void OnDestroy() override;
     Routine _SetSelf();
@@ -26,4 +33,6 @@ private:
     void _Fill();
 
     int _index = 0;
+    std::optional<LoaderController::Suspension> _loaderSuspension;
+    std::optional<NotificationController::Hold> _offerHold;
 };

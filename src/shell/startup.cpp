@@ -272,7 +272,7 @@ Routine ViewControllerExtension::_CorrectAddress() {
         co_return;
 
     addressCorrection = true;
-    LoaderController::Instance->Suspend(true);
+    LoaderController::Suspension suspension;
     ToggleInterceptor(false);
     InteractibilityController::Reset();
     ShowToast(CorrectionNotice(*activeAddress()), true);
@@ -282,7 +282,7 @@ Routine ViewControllerExtension::_CorrectAddress() {
     const InputLock lock;
     co_await _Pop(true);
     NotificationController::SimpleTimedNotificationController->Disable(false);
-    LoaderController::Instance->Suspend(false);
+    suspension.Release();
     ToggleInterceptor(true);
     selectedCityCode = selectedDistrictCode = selectedNeighbourhoodCode = QString();
     co_await _Load(&FirebaseController::UpdateAddresses, correctedDistrictCode, correctedDistrictName,

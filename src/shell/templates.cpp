@@ -93,18 +93,25 @@ void BuildNotificationX(SceneObject& object) {
                             .Square(dimen::Button)
                             .OnPress([&pager] { pager.Run(false); })
                             .Keep(pager.button),
-                        MainButton({}).Flexible().OnPress([&pager] { pager.Run(true); }).Keep(pager.action),
+                        MainButton({})
+                            .Holding({Spinner(color::Paper, dimen::Icon).Hidden().Keep(pager.spinner)})
+                            .Flexible()
+                            .OnPress([&pager] { pager.Run(true); })
+                            .Keep(pager.action),
                     })
                     .Spacing(space::List),
             })
             .Spacing(space::List)
             .Padding(Insets::All(space::Text))
+            .Named("AnnouncementCard")
             .Fill(color::Paper, corner::Sheet)
             .Dock(Align::Stretch, Align::Centre, Insets::All(space::List))
             .Into(object);
     pager.animation = AddClip(*content, "Fade", {FadeIn(*content, motion::Switch)});
     pager.animation->clip("Fade").SetNormalizedTime(1);
-    AddClip(object, "OverlayMoveAlt2", {FadeIn(scrim), RiseIn(card)});
+    std::vector<Track> tracks = LiftIn(card);
+    tracks.push_back(FadeIn(scrim));
+    AddClip(object, "OverlayMoveAlt2", std::move(tracks));
 }
 
 } // namespace

@@ -8,6 +8,11 @@ Track RiseIn(SceneObject& object, float seconds) {
     return SlideScreens(object, {{0, -1}, {seconds, 0, Ease::Out}});
 }
 
+std::vector<Track> LiftIn(SceneObject& object, float seconds) {
+    constexpr float lift = 80;
+    return {FadeIn(object, seconds), SlideY(object, {{0, -lift}, {seconds, 0, Ease::Out}})};
+}
+
 Curve Ramp(float seconds) {
     return {{0, 0}, {seconds, 1}};
 }

@@ -7,6 +7,8 @@
 Track FadeIn(SceneObject& object, float seconds = motion::Overlay);
 /// Up from below the screen.
 Track RiseIn(SceneObject& object, float seconds = motion::Overlay);
+/// Up a little from below its place, and in: it never crosses the bars at the screen's edges.
+std::vector<Track> LiftIn(SceneObject& object, float seconds = motion::Overlay);
 /// From 0 to 1, eased.
 Curve Ramp(float seconds = motion::Switch);
 

@@ -43,6 +43,7 @@ Routine NotificationController::_Enable(bool persistent) {
     if (notificationType == YES_NO)
         _backButtonCode = BackButtonController::Queue(this, [this] { Disable(false); });
     state = true;
+    co_await _Unheld();
     co_await Seconds(AnimationHelper::Play(_animation(), animationName()));
     co_await Constants::WaitForHalfSecond;
     if (notificationType == YES_NO)
@@ -51,13 +52,21 @@ Routine NotificationController::_Enable(bool persistent) {
     if (notificationType == SIMPLE_TIMED)
         co_await Constants::WaitFor5Seconds;
     while (notificationType == PREVIOUS_BASKET && proceduralImage->fillAmount() < 1) {
-        if (_holds == 0)
-            proceduralImage->fillAmount = std::min(proceduralImage->fillAmount() + FillPerFrame, 1.0f);
+        if (_holds > 0) {
+            co_await Seconds(AnimationHelper::PlayBackwards(_animation(), animationName()));
+            co_await _Unheld();
+            co_await Seconds(AnimationHelper::Play(_animation(), animationName()));
+        }
+        proceduralImage->fillAmount = std::min(proceduralImage->fillAmount() + FillPerFrame, 1.0f);
         co_await NextFrame;
     }
     co_await Constants::WaitForHalfSecond;
     if (!persistent)
         _Disable(false);
+}
+
+Routine NotificationController::_Unheld() {
+    return Until([this] { return _holds == 0; });
 }
 
 Routine NotificationController::_SlideOut() {

@@ -31,9 +31,8 @@ public:
     /// A question, or a toast that is `persistent`, stays until `Disable`.
     void Enable(const QString& value, bool persistent);
     void Disable(bool value);
-    /// While something holds it, the offer's time stands still, so that it cannot run out unanswered while the user
-    /// reads what came up with it. Each hold is let go once.
-    void Hold(bool isHeld) { _holds = std::max(_holds + (isHeld ? 1 : -1), 0); }
+    class Hold;
+
     /// After `Enable`: calls `handler` once, when this message hides, but not if another takes its place first.
     void AddOnHidden(Ref<Entity> owner, std::function<void()> handler) {
         _onHidden.AddOnce(std::move(owner), std::move(handler));
@@ -44,6 +43,7 @@ private:
 
     Animation& _animation() const { return *object().Get<Animation>(); }
     Routine _Enable(bool persistent);
+    Routine _Unheld();
     Routine _SlideOut();
     void _Cut();
     void _Disable(bool value);
@@ -52,4 +52,23 @@ private:
     QString _backButtonCode;
     Callback _onHidden; ///< the listeners of the message shown
     int _holds = 0;
+};
+
+/// For as long as it lives, the offer of a stored basket keeps out of sight and its time stands still, so that only one
+/// prompt shows at a time and the offer cannot run out unseen. Holds nest.
+class NotificationController::Hold {
+public:
+    explicit Hold(Ref<NotificationController> offer) : _offer(std::move(offer)) {
+        if (_offer)
+            ++_offer->_holds;
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+        if (_offer)
+            --_offer->_holds;
+    }
+
+private:
+    Ref<NotificationController> _offer;
 };

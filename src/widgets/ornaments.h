@@ -2,6 +2,10 @@
 
 #include "widgets/piece.h"
 
+/// How far a page's wordmark stands below the top of the screen, under its inset. The splash's stands there too, so
+/// that it never moves when the first page comes in over it.
+inline constexpr float WordmarkTop = 84;
+
 /// "tavrin." over its motto.
 Piece Wordmark(Align align);
 /// A turning arc.

@@ -7,14 +7,34 @@ namespace {
 
 constexpr Vector2 HandleSize{80, 8};
 constexpr float ShadowHeight = 20;
+constexpr float PaperFade = 64;
 const QString ViewportName = "Viewport";
 
-Piece Viewport(Piece content, Axis axis) {
+/// Fades the content of its scroll view out at each vertical edge past which more of it lies.
+class EdgeFade final : public Component {
+public:
+    bool atTop = true;
+
+private:
+    void OnLateUpdate() override {
+        const ScrollView& view = *object().Get<ScrollView>();
+        const SceneObject& viewport = *view.content->parent();
+        const float scrolled = view.content->rect.anchoredPosition().y;
+        const float below = view.content->rect.size().y - viewport.rect.size().y - scrolled;
+        Mask& mask = *viewport.Get<Mask>();
+        const Insets softness{0, atTop ? std::clamp(scrolled, 0.0f, PaperFade) : 0, 0,
+                              std::clamp(below, 0.0f, PaperFade)};
+        if (mask.softness() != softness)
+            mask.softness = softness;
+    }
+};
+
+Piece Viewport(Piece content, Axis axis, Corners corners = {}) {
     if (axis == Axis::Vertical)
         content.Dock(Align::Stretch, Align::Start);
     else
         content.Dock(Align::Start, Align::Stretch);
-    return Stack({content}).Named(ViewportName).Clipped();
+    return Stack({content}).Named(ViewportName).Clipped(corners);
 }
 
 ScrollView& AddScrollView(SceneObject& object, Axis axis) {
@@ -24,6 +44,12 @@ ScrollView& AddScrollView(SceneObject& object, Axis axis) {
         if (child->name == ViewportName)
             view.content = child->child(0);
     return view;
+}
+
+Piece Scrolling(Piece viewport, Axis axis) {
+    return Stack({std::move(viewport)}).Named("ScrollArea").Do([axis](SceneObject& object) {
+        AddScrollView(object, axis);
+    });
 }
 
 Piece EdgeShadow(ScrollView& view) {
@@ -48,6 +74,9 @@ Piece Sheet(ScrollRectInterceptor::Sizing sizing, float top, Piece content, cons
     sheet.Holding({Viewport(std::move(content), Axis::Vertical).Flexible()});
     if (look.footer)
         sheet.Holding({*look.footer});
+    // Under a bar, the content fades out rather than being cut straight. At the top, the edge shadow tells it.
+    if (look.footer)
+        sheet.With<EdgeFade>([](EdgeFade& fade) { fade.atTop = false; });
 
     return sheet.Named("Sheet").Fill(look.color, {corner::Sheet, 0}).Do([=](SceneObject& object) {
         object.rect.anchorMax = {1, top};
@@ -62,9 +91,11 @@ Piece Sheet(ScrollRectInterceptor::Sizing sizing, float top, Piece content, cons
 } // namespace
 
 Piece ScrollArea(Piece content, Axis axis) {
-    return Stack({Viewport(std::move(content), axis)}).Named("ScrollArea").Do([axis](SceneObject& object) {
-        AddScrollView(object, axis);
-    });
+    return Scrolling(Viewport(std::move(content), axis), axis);
+}
+
+Piece PaperScrollArea(Piece content, Corners corners) {
+    return Scrolling(Viewport(std::move(content), Axis::Vertical, corners), Axis::Vertical).With<EdgeFade>();
 }
 
 Piece RestingSheet(float top, Piece content, const SheetLook& look) {

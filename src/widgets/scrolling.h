@@ -5,6 +5,10 @@
 
 /// Scrolls `content`, a column, or along the horizontal axis a row.
 Piece ScrollArea(Piece content, Axis axis = Axis::Vertical);
+/// Scrolls `content`, a column on paper with these corners, within the same corners, and fades it out at an edge past
+/// which more of it lies: no straight edge cuts through the paper or what it holds, and the fade shows that more is
+/// there.
+Piece PaperScrollArea(Piece content, Corners corners);
 
 struct SheetLook {
     /// Stays put between the grip and the content: a title, a strip of tags.

@@ -81,20 +81,20 @@ Piece Terms(const QString& title, const QString& textPath, const QString& accept
                                 Label(text).Rich(),
                                 MainButton(acceptText).OnPress(terms, &TermsController::ToggleEnd),
                             })
+                         .Named("TermsText")
                          .Spacing(space::Text)
                          .Padding(Insets::All(space::Text));
+        // The button to the end has a band of its own under the text, so that it never covers a word.
+        Piece footer = Stack({RoundButton("ScrollDown", "arrow_downward", color::Ink, color::Paper)
+                                  .Dock(Align::End, Align::Centre, {.right = space::Text})
+                                  .OnPress(terms, &TermsController::Scroll)
+                                  .Keep(terms.scroller)})
+                           .Height(dimen::Tap + space::Text);
         Stack({
                   CloseButton().OnPress(terms, &TermsController::ToggleStop),
-                  ScrollArea(page)
+                  Column({PaperScrollArea(page, {corner::Sheet, 0}).Flexible().Keep(terms.scrollRect), footer})
                       .Fill(color::Paper, {corner::Sheet, 0})
-                      // Scrolled away, the text fades under the rounded edge instead of being cut straight across it.
-                      .Clipped({corner::Sheet, 0}, {.top = space::Text})
-                      .Inset({.top = BelowCloseButton()})
-                      .Keep(terms.scrollRect),
-                  RoundButton("ScrollDown", "arrow_downward", color::Ink, color::Paper)
-                      .Dock(Align::End, Align::End, Insets::All(space::Text))
-                      .OnPress(terms, &TermsController::Scroll)
-                      .Keep(terms.scroller),
+                      .Inset({.top = BelowCloseButton()}),
               })
             .Fill(color::DarkGold)
             .Solid()

@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr float Rise = 80;
 constexpr float Padding = 36;
 constexpr int MaxLines = 6;
-/// Keeps a card apart from an ink card that the scrim darkens behind it.
+/// A light rim keeps a card apart from an ink card under it, which the scrim darkens or nothing does.
 constexpr float Edge = 3;
+constexpr Color Rim = color::Paper.WithAlpha(0.45f);
 
 Piece Message(NotificationController& toast, const QString& text = {}) {
     return Label(text, style::Strong.In(color::Paper)).Lines(MaxLines).Keep(toast.text);
@@ -70,15 +70,15 @@ Piece ToastOf(NotificationType type, const QString& name, Piece (*content)(Notif
                                     .Spacing(space::List)
                                     .Padding(Insets::All(Padding))
                                     .Fill(color::Ink, corner::Card)
-                                    .Outline(color::InkRaised, corner::Card, Edge)
+                                    .Outline(Rim, corner::Card, Edge)
                                     .Solid()
                                     .Keep(card)})
                             .Padding({.bottom = space::Small});
         // A question that could be left open would take the answer to the next one for its own.
         SceneObject& shown = (isQuestion ? Stack({Scrim(toast).Keep(scrim), AtBottom(message)}) : message).Into(object);
 
-        std::vector<Track> tracks{Activate(shown, Ramp(motion::Overlay)), FadeIn(*card),
-                                  SlideY(*card, {{0, -Rise}, {motion::Overlay, 0, Ease::Out}})};
+        std::vector<Track> tracks = LiftIn(*card);
+        tracks.push_back(Activate(shown, Ramp(motion::Overlay)));
         if (scrim)
             tracks.push_back(FadeIn(*scrim));
         AddClip(object, toast.animationName(), std::move(tracks));

@@ -1,6 +1,7 @@
 #include "app_support/look_steps.h"
 
 #include "engine/paint/screenshot.h"
+#include "support/film.h"
 #include "support/sight.h"
 #include "widgets/widgets.h"
 
@@ -32,4 +33,61 @@ int DarkestUnderTopEdge(AppPhone& phone, const QString& title) {
                 darkest = std::min(darkest, qGray(picture.pixel(x, y)));
     }
     return darkest;
+}
+
+QStringList FilmDrag(AppPhone& phone, const QString& name, Vector2 from, Vector2 by,
+                     const std::function<QString(const QImage&)>& check) {
+    constexpr int moves = 60;
+    constexpr double restSeconds = 0.6;
+    phone.WaitUntilIdle();
+    Input& input = phone.scene().input;
+    input.Press(from);
+    int step = 0;
+    const auto moving = [&](const QImage& frame) {
+        if (step < moves)
+            input.Move(from + by * (float(++step) / moves));
+        else if (step++ == moves)
+            input.Release(from + by);
+        return check(frame);
+    };
+    return Film(phone, name, moving, double(moves + 2) / phone.scene().display.targetFrameRate + restSeconds);
+}
+
+QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
+    const auto survey = Survey(phone.scene());
+    const auto paperSeen = std::ranges::find_if(survey, [&](const Sighting& s) { return s.object->name == paper; });
+    if (paperSeen == survey.end())
+        return {};
+    const Ref<ScrollView> view = paperSeen->object->GetInParents<ScrollView>();
+    const auto viewport = std::ranges::find(survey, view->content->parent(), &Sighting::object);
+    const double scale = frame.width() / double(CanvasSize().x);
+    const QRect box = QTransform::fromScale(scale, scale).mapRect(viewport->visible).toRect();
+    const int inset = int(std::ceil(corner::Card * scale));
+    // Darker than both the paper and what lies beside the area, a pixel is part of a glyph or an icon.
+    constexpr int margin = 64;
+    const auto isCut = [&](int top, int bottom) {
+        for (int y = std::max(top, 0); y <= bottom && y < frame.height(); ++y) {
+            const int backdrop = qGray(frame.pixel(std::max(box.left() - inset, 0), y));
+            for (int x = box.left() + inset; x < box.right() - inset; ++x)
+                if (qGray(frame.pixel(x, y)) < std::min(backdrop, 255) - margin)
+                    return true;
+        }
+        return false;
+    };
+    constexpr int band = 3;
+    QStringList faults;
+    if (isCut(box.top() + 1, box.top() + band))
+        faults << "a glyph cut at the top";
+    if (isCut(box.bottom() - band, box.bottom() - 1))
+        faults << "a glyph cut at the bottom";
+    // A corner of the area is one of the paper's unless the paper goes on past that edge.
+    const QRgb white = QColor(Qt::white).rgb();
+    for (const QPoint corner : {box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1),
+                                box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1)}) {
+        const QPoint beyond(corner.x(), corner.y() < box.center().y() ? box.top() - band : box.bottom() + band);
+        const bool paperGoesOn = frame.valid(beyond) && frame.pixel(beyond) == white;
+        if (frame.pixel(corner) == white && !paperGoesOn)
+            faults << QString("a square corner at %1,%2").arg(corner.x()).arg(corner.y());
+    }
+    return faults.join(", ");
 }

@@ -216,3 +216,29 @@ TEST_F(InputFieldTest, LosesTheFocusOnceHoweverItGoesAway) {
         EXPECT_EQ(std::exchange(events, {}), QStringList{"ended "});
     }
 }
+
+TEST_F(InputFieldTest, LettersTypedBeforeAFieldTakesTheFocusReachIt) {
+    const struct {
+        const char* what;
+        std::function<void()> between;
+        QString kept;
+    } cases[] = {
+        {"at once", [] {}, "ab"},
+        {"a press between", [this] { phone.TapAt({10, 10}); }, ""},
+        {"a long wait between", [this] { phone.Wait(2.5); }, ""},
+    };
+    for (const auto& typing : cases) {
+        field->SetText({});
+        field->Unfocus();
+        phone.TypeAtOnce('a');
+        phone.Step();
+        phone.PressKey(Qt::Key_Return); // acts on what shows now, and is not kept
+        phone.TypeAtOnce('b');
+        phone.Step();
+        typing.between();
+        events.clear();
+        field->Focus();
+        EXPECT_EQ(field->text(), typing.kept) << typing.what;
+        EXPECT_FALSE(events.contains("submitted")) << typing.what;
+    }
+}

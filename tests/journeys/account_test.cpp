@@ -2,6 +2,7 @@
 #include "engine/paint/screenshot.h"
 #include "local_backend/paths.h"
 #include "model/saved_login.h"
+#include "support/film.h"
 #include "support/sight.h"
 #include "widgets/widgets.h"
 
@@ -131,11 +132,21 @@ TEST(Account, TheDeletionQuestionStandsApartFromTheInkCardUnderIt) {
         AppPhone phone({.screen = screen});
         phone.SignIn();
         OpenAccount(phone);
-        AskToDelete(phone);
-        phone.WaitForText("DELETE");
-        phone.Wait(0.5);
-        EXPECT_GE(EdgeContrast(phone, AppStrings::Get("DELETE")), 24) << screen.width() << "x" << screen.height();
-        phone.Screenshot(QString("account_delete_%1x%2").arg(screen.width()).arg(screen.height()));
+        phone.ScrollTo("Hesabımı sil");
+        phone.Touch("Hesabımı sil");
+        const QString question = AppStrings::Get("DELETE");
+        // Judged once it has faded in: until then, what lies under it shows through by design.
+        const auto apart = [&](const QImage&) {
+            const auto seen = Seen(phone.scene(), question);
+            const Ref<CanvasGroup> fade = seen.empty() ? nullptr : seen[0].object->parent()->Get<CanvasGroup>();
+            if (!fade || fade->alpha() < 1)
+                return QString();
+            const int contrast = EdgeContrast(phone, question);
+            return contrast < 64 ? QString("its edge stands %1 grey levels apart").arg(contrast) : QString();
+        };
+        EXPECT_EQ(Film(phone, "account_delete_" + SizeName(screen), apart, 1.5), QStringList());
+        EXPECT_TRUE(phone.Sees(question));
+        phone.Screenshot("account_delete_" + SizeName(screen));
     }
 }
 

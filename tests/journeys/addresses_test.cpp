@@ -2,6 +2,7 @@
 #include "app_support/form_steps.h"
 #include "app_support/place_steps.h"
 #include "local_backend/paths.h"
+#include "support/film.h"
 #include "support/small_disk.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,34 @@ TEST(Addresses, AFurtherOneIsAddedListedAndNamed) {
     const User stored = StoredUser(phone);
     EXPECT_EQ(stored.addresses.size(), 2);
     EXPECT_EQ(stored.activeAddress()->name, "Ofis");
+}
+
+TEST(Addresses, KeepEveryKeyTypedWhileTheTextOpens) {
+    const QString typed = "Sahil Cad. No 12 Daire 3";
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        Address unnamed = HomeAddress();
+        unnamed.Fill({}, {});
+        phone.SignIn({.addresses = {unnamed}});
+        phone.Open();
+        BeginCheckout(phone, Kozbasi, "Adana Dürüm");
+        phone.Touch("Açık adres");
+        const auto field = [&] { return dynamic_cast<const InputField*>(phone.scene().input.focus().get()); };
+        int sent = 0;
+        const auto keys = [&](const QImage&) {
+            const QString fault = field() && field()->text() != typed.left(sent)
+                                      ? QString("%1 of %2 keys kept").arg(field()->text().size()).arg(sent)
+                                      : QString();
+            if (sent < typed.size())
+                phone.TypeAtOnce(typed.at(sent++).unicode());
+            return fault;
+        };
+        EXPECT_EQ(Film(phone, "address_typing_" + SizeName(screen), keys, 1.5), QStringList());
+        ASSERT_TRUE(field());
+        EXPECT_EQ(field()->text(), typed);
+        phone.Tap("Tamam");
+        phone.WaitFor(typed);
+    }
 }
 
 TEST(Addresses, OnlyAnotherNeighbourhoodReloadsTheRestaurants) {

@@ -2,6 +2,9 @@
 #include "app_support/form_steps.h"
 #include "app_support/menu_steps.h"
 #include "app_support/place_steps.h"
+#include "support/film.h"
+#include "support/sight.h"
+#include "widgets/notification_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +35,78 @@ TEST(Announcements, ArePagedThroughUntilTheBackendKnowsThatTheyWereSeen) {
     EXPECT_FALSE(phone.Sees("Duyurular"));
 }
 
-TEST(Announcements, KeepTheLoaderOfTheStartUpBehindThemOffButShowTheirOwn) {
+namespace {
+
+/// What is on screen of the object of that name, covered or not.
+QRectF OnScreen(AppPhone& phone, const QString& name) {
+    for (const Sighting& sighting : Survey(phone.scene()))
+        if (sighting.object->name == name)
+            return sighting.visible;
+    return {};
+}
+
+} // namespace
+
+TEST(Announcements, ShowNoLoaderOverThemFromTheirArrivalToTheirDeparture) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.SignIn({.hasSeenAnnouncements = false});
         phone.Launch();
-        phone.WaitFor("Duyurular (1/2)");
-        for (const double end = phone.machine.clock.seconds() + 3; phone.machine.clock.seconds() < end; phone.Step())
-            ASSERT_FALSE(phone.Sees("Loader")) << "over the announcements, at " << screen.height();
+        const auto loaderOverPager = [&](const QImage&) {
+            if (phone.Shows("Duyurular") && phone.Shows("Loader"))
+                return QString("the loader over the pager");
+            if (OnScreen(phone, "AnnouncementCard").intersects(OnScreen(phone, "NavBar")))
+                return QString("the pager over the nav bar");
+            return QString();
+        };
+        const QString size = SizeName(screen);
+        EXPECT_EQ(Film(phone, "announcement_arrival_" + size, loaderOverPager, 8), QStringList());
         EXPECT_TRUE(ViewControllerExtension::IsReady);
-        phone.Screenshot(QString("announcement_%1x%2").arg(screen.width()).arg(screen.height()));
 
-        phone.backend.Inject("commit users/.*/secret", Mishap::Delay(3), 1);
+        phone.backend.Inject("commit users/.*/secret", Mishap::Delay(1.5), 1);
         phone.Tap("Sonraki");
-        phone.Tap("Kapat");
-        phone.WaitFor("Loader");
-        phone.WaitForNo("Duyurular");
-        EXPECT_FALSE(phone.Sees("Loader"));
+        phone.Touch("Kapat");
+        const auto gone = [&] { return !phone.Shows("Duyurular"); };
+        EXPECT_EQ(Film(phone, "announcement_departure_" + size, loaderOverPager, gone, 5), QStringList());
+        EXPECT_TRUE(gone());
+    }
+}
+
+TEST(Announcements, AndTheOfferOfAStoredBasketShowOneAtATime) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        phone.Open();
+        OpenMenu(phone, "Közbaşı Dürüm Evi");
+        AddFood(phone, "Yayık Ayranı");
+        const Basket left = *Root().basket;
+        const codec::Json fresh = {
+            {"dateTime", phone.machine.clock.epochMillis() + 1}, {"title", ""}, {"description", "Yeni menümüz hazır."}};
+        phone.backend->PutDocument("caches/notifications", {{"fresh", fresh}});
+
+        phone.Close();
+        phone.Launch();
+        const QString offer = "Yarım kalan bir sepetiniz var.";
+        const auto onePrompt = [&](const QImage&) {
+            if (phone.Shows("Duyurular") && phone.Shows(offer))
+                return QString("the pager and the offer together");
+            const auto& bar = *NotificationController::PreviousBasketNotificationController->proceduralImage;
+            if (phone.Shows("Duyurular") && bar.fillAmount() > 0)
+                return QString("the offer's time runs behind the pager");
+            return QString();
+        };
+        const QString size = SizeName(screen);
+        EXPECT_EQ(Film(phone, "announcement_before_offer_" + size, onePrompt, 8), QStringList());
+        EXPECT_TRUE(phone.Sees("Duyurular (1/1)"));
+
+        phone.Touch("Kapat");
+        const auto offered = [&] { return phone.Sees(offer) && phone.Sees("Sepete dön"); };
+        EXPECT_EQ(Film(phone, "announcement_then_offer_" + size, onePrompt, offered, 5), QStringList());
+        phone.Wait(1); // in full view, its bar filling
+        phone.Screenshot("announcement_then_offer_" + size);
+        phone.Tap("Sepete dön");
+        phone.WaitFor("Sepetim");
+        EXPECT_EQ(codec::ToJson(*Root().basket), codec::ToJson(left));
     }
 }
 
@@ -83,7 +141,7 @@ TEST(Announcements, KeepTheBackKeyFromTheMenuBehindThem) {
     phone.WaitFor("Ne yesek?");
 }
 
-TEST(Announcements, KeepTheBackKeyFromAMenuRestoredBehindThem) {
+TEST(Announcements, LeaveTheBackKeyToTheMenuThatTheOfferAfterThemRestores) {
     AppPhone phone;
     phone.SignIn();
     phone.Open();
@@ -95,41 +153,13 @@ TEST(Announcements, KeepTheBackKeyFromAMenuRestoredBehindThem) {
 
     phone.Restart();
     phone.Locate("Duyurular (1/1)");
-    phone.Tap("Sepete dön");
-    phone.WaitUntil([] { return bool(Root().menuController); }, "the menu behind the announcement");
-    phone.WaitUntilIdle();
-    phone.Screenshot("announcement_over_menu");
     phone.PressBack();
     phone.WaitUntilIdle();
     EXPECT_TRUE(phone.Sees("Duyurular (1/1)"));
-    EXPECT_TRUE(Root().menuController);
-
     phone.Tap("Kapat");
-    phone.WaitFor("Sepetim");
-    phone.PressBack();
-    phone.WaitFor("Ne yesek?");
-}
-
-TEST(Announcements, LeaveTheOfferOfAStoredBasketUntilItIsAnswered) {
-    AppPhone phone;
-    phone.SignIn();
-    phone.Open();
-    OpenMenu(phone, "Közbaşı Dürüm Evi");
-    AddFood(phone, "Yayık Ayranı");
-    const Basket left = *Root().basket;
-    const codec::Json fresh = {
-        {"dateTime", phone.machine.clock.epochMillis() + 1}, {"title", ""}, {"description", "Yeni menümüz hazır."}};
-    phone.backend->PutDocument("caches/notifications", {{"fresh", fresh}});
-
-    phone.Restart();
-    phone.Locate("Duyurular (1/1)");
-    phone.Wait(15); // far longer than the offer lasts alone
-    EXPECT_TRUE(phone.Sees("Yarım kalan bir sepetiniz var."));
-    phone.Screenshot("announcement_over_stored_basket");
-
-    phone.Tap("Kapat");
-    phone.WaitForNo("Duyurular");
     phone.Tap("Sepete dön");
     phone.WaitFor("Sepetim");
-    EXPECT_EQ(codec::ToJson(*Root().basket), codec::ToJson(left));
+    EXPECT_TRUE(Root().menuController);
+    phone.PressBack();
+    phone.WaitFor("Ne yesek?");
 }

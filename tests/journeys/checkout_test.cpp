@@ -1,8 +1,10 @@
 #include "app_support/basket_steps.h"
 #include "app_support/form_steps.h"
+#include "app_support/look_steps.h"
 #include "app_support/menu_steps.h"
 #include "app_support/place_steps.h"
 #include "local_backend/qr_picture.h"
+#include "support/film.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,22 @@ TEST(Checkout, TheReceiptShowsWhatWillBeSentAndStarsPayForIt) {
     EXPECT_EQ(OrderAtBackend(phone, code).notes, "");
     phone.WaitUntil([] { return Root().user->rewardsSpent == 218; }, "the stars to be spent");
     ExpectFollowed(phone, code);
+}
+
+TEST(Checkout, TheReceiptIsNeverCutStraightAsItScrolls) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        ReachReceipt(phone);
+        phone.Locate("EV ADRESİNE");
+        const auto cut = [&](const QImage& frame) { return PaperCut(phone, frame, "Paper"); };
+        const QString size = SizeName(screen);
+        const Vector2 middle = phone.Locate("TOPLAM");
+        EXPECT_EQ(FilmDrag(phone, "receipt_down_" + size, middle, {0, 500}, cut), QStringList());
+        phone.Screenshot("receipt_end_" + size);
+        EXPECT_EQ(FilmDrag(phone, "receipt_up_" + size, middle, {0, -250}, cut), QStringList());
+        phone.Screenshot("receipt_middle_" + size);
+    }
 }
 
 TEST(Checkout, ARefusalSendsNothingAndKeepsTheReceipt) {

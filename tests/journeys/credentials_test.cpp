@@ -4,6 +4,8 @@
 #include "local_backend/paths.h"
 #include "model/saved_login.h"
 #include "screens/credentials/validation.h"
+#include "support/film.h"
+#include "support/sight.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +43,39 @@ void TypeLine(AppPhone& phone, const QString& text, Qt::Key key = Qt::Key_Return
     phone.PressKey(key);
 }
 
-TEST(Credentials, ThePrivacyTextFadesUnderTheRoundedTopOfItsSheet) {
+/// What the round button to the end covers of the text.
+QString CoveredWords(AppPhone& phone) {
+    const auto survey = Survey(phone.scene());
+    const auto named = [&](const QString& name) {
+        return std::ranges::find_if(survey, [&](const Sighting& sighting) { return sighting.object->name == name; });
+    };
+    const auto button = named("ScrollDown");
+    const auto text = named("TermsText");
+    if (button == survey.end() || text == survey.end())
+        return {};
+    const Ref<ScrollView> view = text->object->GetInParents<ScrollView>();
+    QStringList covered;
+    for (const Sighting& sighting : survey)
+        if (!sighting.text.isEmpty() && sighting.visible.intersects(button->visible) &&
+            sighting.object->GetInParents<ScrollView>() == view)
+            covered << sighting.text.left(20);
+    return covered.isEmpty() ? QString() : "the button covers " + covered.join(", ");
+}
+
+TEST(Credentials, ThePrivacyTextIsNeitherCutNorCoveredAsItScrolls) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         OpenCredentials(phone);
         phone.Tap("Gizlilik metnini okudum");
-        EXPECT_GE(DarkestUnderTopEdge(phone, "Gizlilik metni"), 200) << screen.height();
-        phone.Screenshot(QString("credentials_privacy_%1x%2").arg(screen.width()).arg(screen.height()));
+        const Vector2 middle = phone.Locate("Gizlilik metni") - Vector2{0, 500};
+        const auto cleanly = [&](const QImage& frame) {
+            const QString cut = PaperCut(phone, frame, "TermsText");
+            const QString covered = CoveredWords(phone);
+            return cut.isEmpty() || covered.isEmpty() ? cut + covered : cut + ", " + covered;
+        };
+        const QString size = SizeName(screen);
+        EXPECT_EQ(FilmDrag(phone, "credentials_privacy_" + size, middle, {0, 400}, cleanly), QStringList());
+        phone.Screenshot("credentials_privacy_" + size);
     }
 }
 

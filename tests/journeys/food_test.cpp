@@ -1,6 +1,8 @@
 #include "app_support/basket_steps.h"
+#include "app_support/look_steps.h"
 #include "app_support/menu_steps.h"
 #include "screens/food/option_controllers.h"
+#include "support/film.h"
 #include "support/sight.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +168,20 @@ TEST(Food, WrappedIngredientsReadAsTheLinesOfOneText) {
             const QRectF& above = line->second;
             EXPECT_LT(std::next(line)->second.top() - above.bottom(), above.height() / 2) << screen.height();
         }
+    }
+}
+
+TEST(Food, TheBottomBarCutsNoOptionStraight) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        OpenFood(phone, "Adana Dürüm");
+        const auto cut = [&](const QImage& frame) {
+            const QString faults = PaperCut(phone, frame, "Options");
+            return faults.contains("bottom") ? faults : QString();
+        };
+        const Vector2 middle = phone.Locate("İÇİNDEKİLER");
+        EXPECT_EQ(FilmDrag(phone, "food_scrolling_" + SizeName(screen), middle, {0, 500}, cut), QStringList());
+        phone.Screenshot("food_scrolled_" + SizeName(screen));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "app_support/basket_steps.h"
 #include "app_support/menu_steps.h"
+#include "screens/menu/menu_controller.h"
 #include "shell/shell.h"
+#include "support/film.h"
 #include "support/sight.h"
+#include "widgets/widgets.h"
 
 #include <gmock/gmock.h>
 
@@ -50,7 +53,7 @@ TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
                                   "Karışık Pizza", "-", "Yanına", "-", "Fırın Sütlaç\nToprak kapta", "Su Böreği",
                                   "Peynirli Pide", "Şalgam", "Fırın Kebabı"}));
 
-    phone.Drag(phone.Locate("Min. sipariş"), {-550, 0});
+    phone.Drag(phone.Locate("Min. sipariş"), {-700, 0});
     EXPECT_THAT(phone.VisibleTexts(), IsSupersetOf<QString>({"50 YILDIZ", "Her 50₺'ye"}));
     EXPECT_EQ(CutTexts(phone), QStringList());
 
@@ -62,17 +65,42 @@ TEST(Menu, ShowsTheFiguresAndTheOfferedEntriesByIndex) {
     phone.WaitFor("AİLE SOFRASI");
 }
 
-TEST(Menu, ComesToRestOnTheStartOfItsFigures) {
+/// What is wrong with the strip of figures in this frame: its first figure away from its start, or a figure that is
+/// faded out though most of it is on screen, which leaves an empty slot.
+QString StripFault() {
+    const auto* menu = dynamic_cast<const MenuController*>(Root().menuController.get());
+    if (!menu || !menu->subInfo)
+        return {};
+    QStringList faults;
+    const auto figures = menu->subInfo->content->children();
+    for (const Ref<SceneObject>& figure : figures) {
+        if (!figure->activeInHierarchy())
+            continue;
+        const QRectF box = figure->rect.toCanvas().mapRect(figure->rect.localBox());
+        const double onScreen = std::min(box.right(), double(CanvasSize().x)) - std::max(box.left(), 0.0);
+        const Ref<CanvasGroup> group = figure->Get<CanvasGroup>();
+        const float alpha = group ? group->alpha() : 1;
+        const QString name = figure->GetInChildren<Text>()->plainText();
+        if (figure == figures.front() && (std::abs(box.left() - space::Text) > 1 || alpha < 1))
+            faults << "the first figure is away from the start";
+        else if (onScreen > box.width() / 2 && alpha < 1)
+            faults << name + " is faded out on screen";
+    }
+    return faults.join(", ");
+}
+
+TEST(Menu, OpensOnTheStartOfItsFiguresWithoutAnEmptySlot) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.SignIn();
         phone.Open();
-        OpenMenu(phone, Kozbasi);
+        phone.Touch(Kozbasi);
+        const auto strip = [](const QImage&) { return StripFault(); };
+        const auto open = [] { return Root().menuController && !InteractibilityController::IsLocked(); };
+        EXPECT_EQ(Film(phone, "menu_opening_" + SizeName(screen), strip, open, 5), QStringList());
         phone.WaitUntilIdle();
-        const auto first = Seen(phone.scene(), "Lezzet");
-        ASSERT_EQ(first.size(), 1u) << screen.height();
-        EXPECT_NEAR(first[0].box.left(), space::Text, 1);
-        phone.Screenshot(QString("menu_%1x%2").arg(screen.width()).arg(screen.height()));
+        EXPECT_EQ(StripFault(), "");
+        phone.Screenshot("menu_" + SizeName(screen));
     }
 }
 

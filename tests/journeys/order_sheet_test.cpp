@@ -1,6 +1,8 @@
 #include "app_support/basket_steps.h"
+#include "app_support/look_steps.h"
 #include "app_support/menu_steps.h"
 #include "local_backend/paths.h"
+#include "support/film.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -232,3 +234,21 @@ TEST_F(OrderSheet, OfTwoCurrentOrdersTheSecondIsFollowedWhenTheFirstIsOver) {
 }
 
 } // namespace
+
+TEST(OrderSheetLook, ItsReceiptIsNeverCutStraightAsItScrolls) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        phone.backend->HoldKitchen();
+        phone.Open();
+        const QString code = phone.PlaceOrder(
+            small::Kozbasi, {small::AdanaDurum, small::Mercimek, small::Ayran, small::AdanaDurum, small::Mercimek});
+        phone.Tap("Siparişler");
+        phone.Tap(code);
+        const Vector2 middle = phone.Locate("TOPLAM");
+        const auto cut = [&](const QImage& frame) { return PaperCut(phone, frame, "Paper"); };
+        const QString size = SizeName(screen);
+        EXPECT_EQ(FilmDrag(phone, "order_sheet_down_" + size, middle, {0, 500}, cut), QStringList());
+        phone.Screenshot("order_sheet_end_" + size);
+    }
+}

@@ -3,6 +3,7 @@
 #include "gateway/picture_paths.h"
 #include "platform/files.h"
 #include "support/cut_short.h"
+#include "support/film.h"
 #include "support/sight.h"
 #include "support/small_disk.h"
 
@@ -53,22 +54,63 @@ TEST(StartUp, ANewcomerGetsFromTheSplashToTheCitiesAndLeavesNoAccountBehind) {
     EXPECT_EQ(phone.backend->AccountIds().size(), 0);
 }
 
-TEST(StartUp, TheSplashsWordmarkIsGoneBeforeTheHomePageBringsItsOwn) {
+TEST(StartUp, TheWordmarkStaysInOnePlaceFromTheSplashToTheCities) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.Launch();
-        const double end = phone.machine.clock.seconds() + Phone::Patience;
-        long most = 0;
-        for (bool isLaunched = false; !isLaunched; phone.Step()) {
-            ASSERT_LT(phone.machine.clock.seconds(), end) << "the app never started";
-            const auto shown = Survey(phone.scene());
-            most = std::max(most, std::ranges::count_if(shown, [](const Sighting& sighting) {
-                                return sighting.object->name == "Wordmark" && !sighting.visible.isEmpty();
-                            }));
-            isLaunched = ViewControllerExtension::IsReady && !InteractibilityController::IsLocked();
-        }
-        EXPECT_EQ(most, 1) << screen.height();
+        std::optional<QRectF> place;
+        const auto oneWordmark = [&](const QImage&) {
+            QStringList faults;
+            bool isShown = false;
+            for (const Sighting& sighting : Survey(phone.scene())) {
+                if (sighting.object->name != "Wordmark" || sighting.visible.isEmpty())
+                    continue;
+                isShown = true;
+                if (!place)
+                    place = sighting.box;
+                else if (QLineF(place->topLeft(), sighting.box.topLeft()).length() > 1)
+                    faults << QString("a wordmark at %1,%2").arg(sighting.box.left()).arg(sighting.box.top());
+            }
+            if (place && !isShown)
+                faults << "no wordmark";
+            return faults.join(", ");
+        };
+        const auto launched = [] { return ViewControllerExtension::IsReady && !InteractibilityController::IsLocked(); };
+        EXPECT_EQ(Film(phone, "launch_" + SizeName(screen), oneWordmark, launched, Phone::Patience), QStringList());
         EXPECT_TRUE(phone.Sees("ŞEHRİNİ SEÇ"));
+        phone.Screenshot("launch_cities_" + SizeName(screen));
+    }
+}
+
+TEST(StartUp, TheSplashsWordmarkNeverShowsThroughTheTitleOfTheFirstPage) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        phone.Launch();
+        const auto opacity = [](const SceneObject& object) {
+            float alpha = 1;
+            for (const SceneObject* above = &object; above; above = above->parent())
+                if (const Ref<CanvasGroup> group = above->Get<CanvasGroup>())
+                    alpha *= group->alpha();
+            return alpha;
+        };
+        // A cross-fade shares out one whole: more than that is the one showing through the other.
+        constexpr float whole = 1.02f;
+        const auto apart = [&](const QImage&) {
+            float wordmark = 0, title = 0;
+            for (const Sighting& sighting : Survey(phone.scene())) {
+                if (sighting.object->name == "Wordmark")
+                    wordmark = std::max(wordmark, opacity(*sighting.object));
+                if (sighting.text == "Ne yesek?")
+                    title = std::max(title, opacity(*sighting.object));
+            }
+            return wordmark + title > whole
+                       ? QString("the wordmark at %1 through the title at %2").arg(wordmark).arg(title)
+                       : QString();
+        };
+        const auto launched = [] { return ViewControllerExtension::IsReady && !InteractibilityController::IsLocked(); };
+        EXPECT_EQ(Film(phone, "launch_home_" + SizeName(screen), apart, launched, Phone::Patience), QStringList());
+        EXPECT_TRUE(phone.Sees("Ne yesek?"));
     }
 }
 

@@ -68,6 +68,10 @@ bool Phone::Sees(const QString& label) const {
     return !Seen(*_scene, label).empty();
 }
 
+bool Phone::Shows(const QString& label) const {
+    return !Seen(*_scene, label).empty();
+}
+
 QStringList Phone::VisibleTexts() const {
     QStringList texts;
     if (!_scene)
@@ -102,6 +106,10 @@ void Phone::Tap(const QString& label, int index) {
 void Phone::TapAt(Vector2 position) {
     _Stroke(position, {}, 0, 2);
     Wait(TapSeconds);
+}
+
+void Phone::Touch(const QString& label, int index) {
+    _Stroke(Locate(label, index), {}, 0, 2);
 }
 
 void Phone::Drag(Vector2 from, Vector2 by, double seconds) {
@@ -143,11 +151,15 @@ void Phone::ScrollTo(const QString& label) {
 void Phone::Type(const QString& text) {
     WaitUntil([this] { return bool(_scene->input.focus()); }, "a field to type in");
     for (const char32_t character : text.toUcs4()) {
-        const auto key = Qt::Key(QChar::toUpper(character));
-        _scene->input.KeyDown({.key = key, .text = QString::fromUcs4(&character, 1)});
-        _scene->input.KeyUp(key);
+        TypeAtOnce(character);
         Step();
     }
+}
+
+void Phone::TypeAtOnce(char32_t character) {
+    const auto key = Qt::Key(QChar::toUpper(character));
+    _scene->input.KeyDown({.key = key, .text = QString::fromUcs4(&character, 1)});
+    _scene->input.KeyUp(key);
 }
 
 void Phone::Fill(const QString& label, const QString& text) {

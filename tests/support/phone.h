@@ -39,6 +39,8 @@ public:
 
     /// Whether it is on screen now, and not covered.
     bool Sees(const QString& label) const;
+    /// Whether any of it is on screen now, covered or not.
+    bool Shows(const QString& label) const;
     /// The texts that can be seen, in the order in which they are painted.
     QStringList VisibleTexts() const;
     /// The middle of the `index`th match, once it can be seen and has come to rest.
@@ -46,6 +48,8 @@ public:
 
     void Tap(const QString& label, int index = 0);
     void TapAt(engine::Vector2 position);
+    /// Taps and is done at once, without waiting for what the tap does: for a film of its motion.
+    void Touch(const QString& label, int index = 0);
     /// A drag that ends at rest, so that nothing coasts on.
     void Drag(engine::Vector2 from, engine::Vector2 by, double seconds = 0.5);
     /// A quick drag of three steps, let go while it moves.
@@ -54,6 +58,8 @@ public:
     void ScrollTo(const QString& label);
 
     void Type(const QString& text);
+    /// Presses the key of one character, whether or not a field has the focus; the next frame takes it.
+    void TypeAtOnce(char32_t character);
     /// Taps the field, and replaces its text.
     void Fill(const QString& label, const QString& text);
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float DragThreshold = 12;
 constexpr double DoubleClickSeconds = 0.4;
+/// How long typing waits for a field to take the focus. Far longer than any motion that opens one.
+constexpr double UnfocusedTypingSeconds = 2;
+constexpr std::size_t MaxUnfocusedTyping = 256;
 
 bool IsApart(Vector2 a, Vector2 b) {
     return (a - b).lengthSquared() >= DragThreshold * DragThreshold;
@@ -61,6 +64,17 @@ void Input::SetFocus(const Ref<KeyHandler>& handler) {
         return;
     if (const Ref<KeyHandler> previous = std::exchange(_focus, handler))
         platform::Guarded([&] { previous->OnFocusLost(); });
+    const auto waiting = std::exchange(_unfocused, {});
+    if (!handler || Scene::Current().time() - _unfocusedSince > UnfocusedTypingSeconds)
+        return;
+    // A key may move the focus on, as Tab and Enter do; the rest follows it.
+    for (const auto& typing : waiting)
+        platform::Guarded([&] {
+            if (const auto* stroke = std::get_if<KeyStroke>(&typing); stroke && _focus)
+                _focus->OnKey(*stroke);
+            else if (const auto* composition = std::get_if<Composition>(&typing); composition && _focus)
+                _focus->OnComposition(*composition);
+        });
 }
 
 void Input::_Dispatch() {
@@ -102,8 +116,12 @@ void Input::_Take(const KeyStroke& stroke) {
         _heldKeys.insert(stroke.key);
         _frame.keys.insert(stroke.key);
     }
-    if (_focus && stroke.key != BackKey)
+    if (stroke.key == BackKey)
+        return;
+    if (_focus)
         _focus->OnKey(stroke);
+    else if (!stroke.text.isEmpty() && std::ranges::all_of(stroke.text, [](QChar c) { return c.isPrint(); }))
+        _Keep(stroke); // letters only: Enter, Tab and the arrows act on what shows now
 }
 
 void Input::_Take(Qt::Key released) {
@@ -113,10 +131,20 @@ void Input::_Take(Qt::Key released) {
 void Input::_Take(const Composition& composition) {
     if (_focus)
         _focus->OnComposition(composition);
+    else
+        _Keep(composition);
+}
+
+void Input::_Keep(std::variant<KeyStroke, Composition> typing) {
+    if (_unfocused.empty())
+        _unfocusedSince = Scene::Current().time();
+    if (_unfocused.size() < MaxUnfocusedTyping)
+        _unfocused.push_back(std::move(typing));
 }
 
 void Input::_Press(Vector2 position) {
     _Release(false);
+    _unfocused.clear();
     const double now = Scene::Current().time();
     _presses = now - _pressTime < DoubleClickSeconds && !IsApart(position, _pressPosition) ? _presses + 1 : 1;
     _pressTime = now;

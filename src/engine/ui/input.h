@@ -89,6 +89,7 @@ private:
     void _Take(const KeyStroke& stroke);
     void _Take(Qt::Key released);
     void _Take(const Composition& composition);
+    void _Keep(std::variant<KeyStroke, Composition> typing);
     void _Press(Vector2 position);
     void _Move(Vector2 position);
     void _Release(bool mayClick);
@@ -97,6 +98,10 @@ private:
     FrameState _frame;
     QSet<Qt::Key> _heldKeys;
     Ref<KeyHandler> _focus;
+    /// Typing that came while nothing had the focus, since the last press: the tap may be opening a field that takes
+    /// the focus once its motion has ended, and that field gets it.
+    std::vector<std::variant<KeyStroke, Composition>> _unfocused;
+    double _unfocusedSince = 0;
 
     Vector2 _position;
     Vector2 _pressPosition;

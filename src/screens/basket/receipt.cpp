@@ -108,7 +108,8 @@ void Receipt::PrintStars(const Order& order, const QString& spentCode, const QSt
 }
 
 Piece ReceiptPage(Receipt& receipt, const ReceiptLook& look) {
-    return Column({ScrollArea(Paper(receipt, look)).Flexible().Keep(receipt.scrollRect), look.button})
+    return Column(
+               {PaperScrollArea(Paper(receipt, look), corner::Small).Flexible().Keep(receipt.scrollRect), look.button})
         .Named("Receipt")
         .Spacing(space::List)
         .Padding({space::Text, BelowCloseButton(), space::Text, space::Text});

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float WordmarkTop = 84;
 constexpr float CitiesTop = 380;
 constexpr float CardHeight = 366;
 constexpr float CardBarHeight = 96;

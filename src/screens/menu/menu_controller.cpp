@@ -1,6 +1,5 @@
 #include "screens/menu/menu_controller.h"
 
-#include "orvane/optimisers/framerate_optimiser.h"
 #include "screens/menu/menu_item_templates.h"
 #include "widgets/widgets.h"
 
@@ -44,23 +43,4 @@ void MenuController::_ShowEntries(const Restaurant& restaurant) {
             SceneController::Populate(path, item.code, *container, false, "MenuItem");
     if (container->childCount() == 0)
         EmptyState("🍽️", "Bu restoranın menüsü şu an boş.").Into(*container);
-}
-
-// The strip rolls in from its far end while the menu rises, which shows that it holds more than fits, and the menu
-// comes to rest on the strip's start.
-Routine MenuController::_Move(bool state) {
-    if (state)
-        StartRoutine(_RollStrip(object().Get<Animation>()->clip("OverlayMove").length()));
-    co_await SheetScreen::_Move(state);
-}
-
-Routine MenuController::_RollStrip(float seconds) {
-    subInfo->takesDragsItself = false;
-    FramerateOptimiser::IncreaseFramerate();
-    const double start = Scene::Current().time();
-    for (float left = 1; left > 0; co_await NextFrame) {
-        left = std::max(1 - float(Scene::Current().time() - start) / seconds, 0.0f);
-        subInfo->SetNormalizedPosition(left * left);
-    }
-    subInfo->takesDragsItself = true;
 }

@@ -22,11 +22,9 @@ public:
     void SetSelf(const QString& data) override;
 
 private:
-    Routine _Move(bool state) override;
     void _OnClosed() override { Root().UnselectRestaurant(); }
     void _ShowFigures(const Restaurant& restaurant);
     void _ShowEntries(const Restaurant& restaurant);
-    Routine _RollStrip(float seconds);
 };
 
 void BuildMenu(SceneObject& object);

@@ -30,6 +30,30 @@ class UncutFigure final : public Component {
     }
 };
 
+/// Spreads the figures that fit over the strip's width, so that the next one begins past its edge rather than leaving a
+/// faded slot; the strip still scrolls to the others.
+class EvenFigures final : public Component {
+    void OnLateUpdate() override {
+        auto& row = *object().Get<HorizontalLayoutGroup>();
+        const float room = object().parent()->rect.size().x - row.padding().left - row.padding().right;
+        float widths = 0;
+        int fitting = 0, count = 0;
+        for (const Ref<SceneObject>& figure : object().children()) {
+            if (!figure->activeSelf())
+                continue;
+            const float width = figure->rect.size().x;
+            if (fitting == count && widths + width + float(fitting) * space::Text <= room) {
+                widths += width;
+                ++fitting;
+            }
+            ++count;
+        }
+        const float spacing = fitting > 1 && fitting < count ? (room - widths) / float(fitting - 1) : space::Text;
+        if (std::abs(row.spacing() - spacing) > 0.5f)
+            row.spacing = spacing;
+    }
+};
+
 Piece Figure(Ref<Text>& figure, Piece caption) {
     return Column({Label({}, style::Figure.Sized(style::Small.size)).Rich().Keep(figure), std::move(caption)})
         .With<UncutFigure>();
@@ -48,7 +72,7 @@ Piece Strip(MenuController& menu) {
         Figure(menu.subInfo_Clients, "Müşteri"),
         Figure(menu.subInfo_Rewards0, Label({}, style::Caption).Keep(menu.subInfo_Rewards1)),
     });
-    return ScrollArea(figures.Spacing(space::Text).Padding(space::Text, 0), Axis::Horizontal)
+    return ScrollArea(figures.Spacing(space::Text).Padding(space::Text, 0).With<EvenFigures>(), Axis::Horizontal)
         .Height(StripHeight)
         .Keep(menu.subInfo);
 }
