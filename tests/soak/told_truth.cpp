@@ -28,7 +28,7 @@ void ToldTruth::Check() {
 }
 
 QString ToldTruth::Report() const {
-    return QString("told: %1 addresses refused by the backend, %2 times settings unstored")
+    return QString("told: %1 times an address not stored, %2 times settings not stored")
         .arg(_addressesRefused)
         .arg(_unsavedSaid);
 }
