@@ -24,6 +24,8 @@ using testing::Lt;
 constexpr qint64 HonestMillis = 1000;
 constexpr auto ReadPause = std::chrono::milliseconds(20);
 constexpr int Patience = 60'000;
+/// A request must arrive within 10 s, and one that comes too slowly for its age is shed far sooner.
+constexpr int ShedMillis = 4000;
 constexpr int LargeBytes = 7 * 1024 * 1024;
 /// How many the server holds at once: 112 MB of its 128 are for large requests and replies.
 constexpr int HeldLargeRequests = 112 / 7;
@@ -320,6 +322,7 @@ const Attack Attacks[] = {
      [](Neighbourhood& n) {
          std::atomic<bool> isOver = false;
          std::atomic<int> shed = 0;
+         const QDeadlineTimer patience(ShedMillis);
          auto trickling = std::async(std::launch::async, [&] {
              std::vector<std::unique_ptr<Wire>> wires(520);
              while (!isOver) {
@@ -328,8 +331,11 @@ const Attack Attacks[] = {
                          wire.reset();
                          ++shed;
                      }
-                     if (!wire)
+                     // A header at once, and then a body of a byte at a time.
+                     if (!wire) {
                          wire = std::make_unique<Wire>(n.port());
+                         wire->Write(Head("/v1/x", {LengthHeader(100'000)}));
+                     }
                      wire->Write("P");
                  }
                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -354,11 +360,12 @@ const Attack Attacks[] = {
              }
              EXPECT_EQ(wire.Read().status, 200) << upload;
          }
-         for (const QDeadlineTimer patience(Patience); shed == 0 && !patience.hasExpired();)
+         // Long before the deadline of a whole request, for they send too little for their age.
+         while (shed == 0 && !patience.hasExpired())
              std::this_thread::sleep_for(ReadPause);
          isOver = true;
          trickling.get();
-         EXPECT_GT(shed.load(), 0) << "the trickling ones were shed";
+         EXPECT_GT(shed.load(), 0) << "the trickling ones were shed within " << ShedMillis << " ms";
      }},
 };
 
