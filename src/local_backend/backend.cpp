@@ -128,7 +128,8 @@ std::optional<DataFault> Backend::lastFault() const {
 
 Reply Backend::Handle(const Request& sent) {
     try {
-        const Request request = WithJsonBody(sent);
+        Request request = WithJsonBody(sent);
+        request.arguments = OpenArguments(request, _settings.passPhrase);
         return _Transact([&](const Context& context) { return Route(context, request); });
     } catch (const Failure& failure) {
         return ErrorReply(failure.status, failure.what());

@@ -35,14 +35,26 @@ Function Named(const QString& name) {
     return Functions.at(name);
 }
 
-codec::Json Arguments(const Request& request, const QString& passPhrase) {
-    const auto text = codec::AESController::Decrypt(codec::MemberText(JsonBody(request), "data"), passPhrase);
+codec::Json Opened(const QString& envelope, const QString& passPhrase) {
+    const auto text = codec::AESController::Decrypt(envelope, passPhrase);
     const auto arguments = text ? codec::ParseJson(*text, MostJsonMembers) : std::nullopt;
-    Require(arguments && arguments->is_object(), Status::Malformed, "The envelope cannot be read.");
-    return *arguments;
+    return arguments && arguments->is_object() ? *arguments : codec::Json(codec::Json::value_t::discarded);
+}
+
+codec::Json Arguments(const Request& request, const QString& passPhrase) {
+    const codec::Json arguments =
+        request.arguments ? *request.arguments : Opened(codec::MemberText(JsonBody(request), "data"), passPhrase);
+    Require(!arguments.is_discarded(), Status::Malformed, "The envelope cannot be read.");
+    return arguments;
 }
 
 } // namespace
+
+std::optional<codec::Json> OpenArguments(const Request& request, const QString& passPhrase) {
+    if (!request.json || !request.json->is_object() || !codec::Member(*request.json, "data").is_string())
+        return std::nullopt;
+    return Opened(codec::MemberText(*request.json, "data"), passPhrase);
+}
 
 Reply CallFunction(const Context& context, const Request& request, const QString& name) {
     const Function function = Named(name);

@@ -19,6 +19,9 @@ struct Request {
     QByteArray body;
     /// The body as JSON, when it is one of a sensible size; parsed before the backend's lock is taken.
     std::optional<codec::Json> json;
+    /// A function's arguments, opened from the body's envelope before the lock is taken too; discarded when the
+    /// envelope cannot be read.
+    std::optional<codec::Json> arguments;
     /// What the reply may take, less than MaxReplyBytes while the server holds much: a large file is then refused
     /// before it is read.
     qsizetype mostReplyBytes = MaxReplyBytes;
