@@ -270,6 +270,33 @@ TEST(PlantedFault, AnInvitationWhoseUseIsNotTakenIsFound) {
     EXPECT_THAT(FirstFault(plant), HasSubstr("uses left in the backend, and should have"));
 }
 
+TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"redeem an invitation twice"};
+        soak.disk().fills = false;
+        AroundCalls(soak, "QR", [&soak](const Request& request, const auto& next) {
+            // The backend weighs the uses before it looks for the guest, and the invitation has none left for them.
+            auto& backend = soak.phone().backend;
+            const QString path =
+                "invitations/" +
+                codec::MemberText(soak::wire::ArgumentsOf(backend.settings(), request), "invitationCode");
+            const QString user =
+                codec::MemberText(soak::wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
+            const auto before = backend->Document(path);
+            if (!before || !local_backend::MemberOr(*before, "guests", QStringList()).contains(user))
+                return next(request);
+            backend->PutDocument(path, {{"batchCode", (*before)["batchCode"]},
+                                        {"partnerCode", (*before)["partnerCode"]},
+                                        {"endsAt", (*before)["endsAt"]},
+                                        {"uses", 0}});
+            const Reply reply = next(request);
+            backend->PutDocument(path, *before);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("and to a guest who had redeemed it"));
+}
+
 TEST(PlantedFault, ACodeNotCountedAtItsNumberIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks = {"flood a number with codes"};
