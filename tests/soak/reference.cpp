@@ -103,6 +103,7 @@ void Reference::Check() {
         _phone.Fail(std::exchange(_fault, {}));
     for (const auto& [user, city] : cities)
         _CheckStars(user, city);
+    _limits.Check();
 }
 
 void Reference::Reconcile() {
@@ -132,15 +133,28 @@ void Reference::Reconcile() {
 }
 
 QString Reference::Report() const {
-    return QString("reference: %1 orders followed, %2 refused").arg(_placed.size()).arg(_refused);
+    return QString("reference: %1 orders followed, %2 refused; %3")
+        .arg(_placed.size())
+        .arg(_refused)
+        .arg(_limits.Report());
 }
 
 local_backend::Reply Reference::_Handle(const local_backend::Request& request) {
     const QString function = wire::FunctionOf(request);
-    if (function != "order" && function != "orderStatus" && function != "delete")
+    const bool isCounted = LimitsReference::Follows(function);
+    if (function != "order" && function != "orderStatus" && function != "delete" && !isCounted)
         return _next(request);
     const QString user = MemberText(wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
     const Json arguments = wire::ArgumentsOf(_phone.backend.settings(), request);
+    if (isCounted) {
+        _limits.Before(function, user, arguments);
+        const local_backend::Reply reply = _next(request);
+        const QString fault =
+            _limits.Hear(function, user, arguments, wire::ResultOf(_phone.backend.settings(), reply.body));
+        if (_fault.isEmpty())
+            _fault = fault;
+        return reply;
+    }
     // What the rules allow is known only for the orders followed; the stars only from before the first order.
     const QString code = MemberText(arguments, "orderCode");
     const auto placed = _placed.find(code);
@@ -161,8 +175,10 @@ local_backend::Reply Reference::_Handle(const local_backend::Request& request) {
         _HearOrder(user, arguments, result);
     else if (isFollowed)
         _HearMove(arguments, before, result);
-    else if (function == "delete" && result == "SUCCESS")
+    else if (function == "delete" && result == "SUCCESS") {
         _gone << user;
+        _limits.Forget(user);
+    }
     return reply;
 }
 

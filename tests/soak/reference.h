@@ -2,6 +2,7 @@
 
 #include "app_support/app_phone.h"
 #include "local_backend/order_status.h"
+#include "soak/limits_reference.h"
 
 #include <map>
 #include <set>
@@ -12,14 +13,15 @@ namespace soak {
 /// status, moved only as the rules allow, and the stars at each restaurant, which orders take, earn and give back.
 /// After each step it is held against the backend, whether the app runs or not, and in calm against what the app
 /// shows. An order that the backend refuses for the same reason again and again, while nothing that the order depends
-/// on has changed, is a fault as well: a customer who can never get it done.
+/// on has changed, is a fault as well: a customer who can never get it done. What is counted against a limit, the
+/// invitations' uses and the codes sent to numbers, is followed for everyone who calls, the neighbour as well.
 class Reference {
 public:
     /// Refusals in a row, with nothing changed for as long as the app may take to hear of a change, that no customer
     /// should meet.
     static constexpr int MostRefusals = 5;
 
-    explicit Reference(AppPhone& phone) : _phone(phone) {}
+    explicit Reference(AppPhone& phone) : _phone(phone), _limits(phone) {}
 
     /// From now on it hears every request that the backend's handler is given, and the reply.
     void Serve();
@@ -63,6 +65,7 @@ private:
     QByteArray _Grounds(const QString& reason, const QString& user, const QString& city, const QString& restaurant);
 
     AppPhone& _phone;
+    LimitsReference _limits;
     std::function<local_backend::Reply(const local_backend::Request&)> _next;
     std::map<QString, Placed> _placed;                   ///< by order code
     std::map<std::pair<QString, QString>, Stars> _stars; ///< by user and city

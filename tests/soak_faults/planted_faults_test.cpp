@@ -1,4 +1,5 @@
 #include "codec/aes_controller.h"
+#include "codec/hashes.h"
 #include "local_backend/kitchen.h"
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
@@ -227,6 +228,113 @@ TEST(PlantedFault, StarsKeptForACancelledOrderAreFound) {
         };
     };
     EXPECT_THAT(FirstFault(plant, {4, 3, 1}, LongMinutes), HasSubstr("stars for the user at"));
+}
+
+/// Lets `change` act around each call of `function` that reaches the backend: it may change the backend before and
+/// after, and the reply.
+void AroundCalls(soak::Soak& soak, const QString& function,
+                 std::function<Reply(const Request&, const std::function<Reply(const Request&)>&)> change) {
+    auto& handle = soak.phone().backend.handle;
+    handle = [next = handle, function, change](const Request& request) {
+        return soak::wire::FunctionOf(request) == function ? change(request, next) : next(request);
+    };
+}
+
+/// The document of the number that a call names, where the backend counts its codes.
+QString NumberPathOf(soak::Soak& soak, const Request& request) {
+    const auto& settings = soak.phone().backend.settings();
+    const QString phone = codec::MemberText(soak::wire::ArgumentsOf(settings, request), "phone");
+    return "numbers/" + codec::PhoneKey(phone, settings.phoneSalt);
+}
+
+TEST(PlantedFault, AnInvitationWhoseUseIsNotTakenIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"redeem an invitation twice"};
+        soak.disk().fills = false;
+        AroundCalls(soak, "QR", [&soak](const Request& request, const auto& next) {
+            // A newcomer is let in, and the invitation keeps the use.
+            const auto& settings = soak.phone().backend.settings();
+            const QString path =
+                "invitations/" + codec::MemberText(soak::wire::ArgumentsOf(settings, request), "invitationCode");
+            auto& backend = soak.phone().backend;
+            const auto before = backend->Document(path);
+            const Reply reply = next(request);
+            if (before && soak::wire::ResultOf(settings, reply.body) == "SUCCESS") {
+                Json after = backend->Document(path).value();
+                after["uses"] = (*before)["uses"];
+                backend->PutDocument(path, after);
+            }
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("uses left in the backend, and should have"));
+}
+
+TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"redeem an invitation twice"};
+        soak.disk().fills = false;
+        AroundCalls(soak, "QR", [&soak](const Request& request, const auto& next) {
+            // The backend weighs the uses before it looks for the guest, and the invitation has none left for them.
+            auto& backend = soak.phone().backend;
+            const QString path =
+                "invitations/" +
+                codec::MemberText(soak::wire::ArgumentsOf(backend.settings(), request), "invitationCode");
+            const QString user =
+                codec::MemberText(soak::wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
+            const auto before = backend->Document(path);
+            if (!before || !local_backend::MemberOr(*before, "guests", QStringList()).contains(user))
+                return next(request);
+            backend->PutDocument(path, {{"batchCode", (*before)["batchCode"]},
+                                        {"partnerCode", (*before)["partnerCode"]},
+                                        {"endsAt", (*before)["endsAt"]},
+                                        {"uses", 0}});
+            const Reply reply = next(request);
+            backend->PutDocument(path, *before);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("and to a guest who had redeemed it"));
+}
+
+TEST(PlantedFault, ACodeNotCountedAtItsNumberIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"flood a number with codes"};
+        soak.disk().fills = false;
+        AroundCalls(soak, "startVerification", [&soak](const Request& request, const auto& next) {
+            // The codes are counted for each account, and the number's count is lost.
+            const QString path = NumberPathOf(soak, request);
+            const auto before = soak.phone().backend->Document(path);
+            const Reply reply = next(request);
+            if (before)
+                soak.phone().backend->PutDocument(path, *before);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("guesses at a number today, and should count"));
+}
+
+TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"flood a number with codes"};
+        soak.disk().fills = false;
+        AroundCalls(soak, "startVerification", [&soak](const Request& request, const auto& next) {
+            // From the fourth code of the day, the backend weighs the number as though it had had five.
+            auto& backend = soak.phone().backend;
+            const QString path = NumberPathOf(soak, request);
+            const auto before = backend->Document(path);
+            if (!before || before->value("sends", 0) < 3)
+                return next(request);
+            Json full = *before;
+            full["sends"] = 5;
+            backend->PutDocument(path, full);
+            const Reply reply = next(request);
+            if (soak::wire::ResultOf(backend.settings(), reply.body) != "SUCCESS")
+                backend->PutDocument(path, *before);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("refused a code as past the limit"));
 }
 
 } // namespace
