@@ -1,6 +1,5 @@
 #include "neighbourhood.h"
 
-#include "codec/aes_controller.h"
 #include "codec/hashes.h"
 #include "codec/wire_value.h"
 #include "local_backend/paths.h"
@@ -23,7 +22,8 @@ Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
                                            .passwordRounds = 1,
                                            .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
-    _settings = backend().settings();
+    _requests.emplace(backend().settings());
+    _transport = std::make_unique<OverHttp>(port());
     backend().HoldKitchen();
 
     victim = Customer(VictimEmail, VictimPhone);
@@ -70,25 +70,24 @@ int Neighbourhood::port() const {
     return QUrl(_server->origin()).port();
 }
 
+Answer Neighbourhood::Send(const local_backend::Request& request) {
+    return _transport->Send(request);
+}
+
 Answer Neighbourhood::Post(const QString& target, const QByteArray& body, const Caller& caller) {
-    Headers headers = {{"Content-Type", "application/json"}};
-    if (!caller.idToken.isEmpty())
-        headers.append({"Authorization", "Bearer " + caller.idToken.toUtf8()});
-    return Send(port(), "POST", target.toUtf8(), body, headers);
+    return Send(requests().Post(target, body, caller.idToken));
 }
 
 Answer Neighbourhood::Post(const QString& target, const Json& body, const Caller& caller) {
-    return Post(target, codec::WriteJson(body), caller);
+    return Send(requests().Post(target, body, caller.idToken));
 }
 
 Answer Neighbourhood::Accounts(const QString& action, const Json& body) {
-    return Post("/identitytoolkit.googleapis.com/v1/accounts:" + action + "?key=" + settings().apiKey, body);
+    return Send(requests().Accounts(action, body));
 }
 
 Answer Neighbourhood::Renew(const QString& refreshToken) {
-    return Send(port(), "POST", "/securetoken.googleapis.com/v1/token?key=" + settings().apiKey.toUtf8(),
-                "grant_type=refresh_token&refresh_token=" + QUrl::toPercentEncoding(refreshToken),
-                {{"Content-Type", "application/x-www-form-urlencoded"}});
+    return Send(requests().Renew(refreshToken));
 }
 
 Answer Neighbourhood::SignIn(const QString& email, const QString& password) {
@@ -127,22 +126,19 @@ Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
 }
 
 QString Neighbourhood::Name(const QString& path) const {
-    return "projects/" + settings().projectId + "/databases/(default)/documents" + (path.isEmpty() ? "" : '/' + path);
+    return requests().Name(path);
 }
 
 Answer Neighbourhood::Get(const Caller& caller, const QString& path) {
-    return Post("/v1/" + Name("") + ":batchGet", {{"documents", Json::array({Name(path)})}}, caller);
+    return Send(requests().Get(caller.idToken, path));
 }
 
 Answer Neighbourhood::Commit(const Caller& caller, const std::vector<Json>& writes) {
-    return Post("/v1/" + Name("") + ":commit", {{"writes", writes}}, caller);
+    return Send(requests().Commit(caller.idToken, writes));
 }
 
 Json Neighbourhood::Update(const QString& path, const Json& fields, const std::optional<QStringList>& mask) const {
-    Json write = {{"update", {{"name", Name(path)}, {"fields", codec::ToWireFields(fields)}}}};
-    if (mask)
-        write["updateMask"]["fieldPaths"] = codec::ToJson(*mask);
-    return write;
+    return requests().Update(path, fields, mask);
 }
 
 QString Neighbourhood::ScoresPath() {
@@ -155,19 +151,16 @@ Json Neighbourhood::Rating(const QString& userId, int tasteScore, int portionSco
 }
 
 Json Neighbourhood::Envelope(const Json& arguments) const {
-    return {{"data", codec::AESController::Encrypt(codec::JsonText(arguments), settings().passPhrase)}};
+    return requests().Envelope(arguments);
 }
 
 QString Neighbourhood::FunctionTarget(const QString& function) const {
-    return '/' + settings().projectId + "/europe-west1/" + function;
+    return requests().FunctionTarget(function);
 }
 
 Json Neighbourhood::Call(const Caller& caller, const QString& function, const Json& arguments) {
-    const Answer answer = Post(FunctionTarget(function), Envelope(arguments), caller);
-    if (answer.status != 200)
-        return {{"result", QString::number(answer.status)}};
-    const auto text = codec::AESController::Decrypt(MemberText(answer.json(), "result"), settings().passPhrase);
-    return codec::ParseJson(text.value_or("")).value_or(Json{{"result", "UNREADABLE"}});
+    const Answer answer = Send(requests().Call(caller.idToken, function, arguments));
+    return requests().Opened(answer.status, answer.body);
 }
 
 QString Neighbourhood::Result(const Caller& caller, const QString& function, const Json& arguments) {
@@ -212,24 +205,11 @@ QString Neighbourhood::Order(const Caller& caller, const QString& code, const QS
 }
 
 Answer Neighbourhood::Upload(const Caller& caller, const QString& path, const QByteArray& bytes) {
-    const QByteArray body = "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\n"
-                            "Content-Type: application/octet-stream\r\n\r\n" +
-                            bytes + "\r\n--b--\r\n";
-    return Send(port(), "POST",
-                "/v0/b/" + settings().storageBucket.toUtf8() + "/o?name=" + QUrl::toPercentEncoding(path), body,
-                {{"Content-Type", "multipart/related; boundary=b"},
-                 {"X-Goog-Upload-Protocol", "multipart"},
-                 {"Authorization", "Firebase " + caller.idToken.toUtf8()}});
+    return Send(requests().Upload(caller.idToken, path, bytes));
 }
 
 Answer Neighbourhood::Download(const Caller& caller, const QString& path, const std::optional<QString>& token) {
-    QByteArray target = "/v0/b/" + settings().storageBucket.toUtf8() + "/o/" + path.toUtf8();
-    if (token)
-        target += "?alt=media&token=" + QUrl::toPercentEncoding(*token);
-    Headers headers;
-    if (!caller.idToken.isEmpty())
-        headers.append({"Authorization", "Firebase " + caller.idToken.toUtf8()});
-    return Send(port(), "GET", target, {}, headers);
+    return Send(requests().Download(caller.idToken, path, token));
 }
 
 VictimData Neighbourhood::Victim() {

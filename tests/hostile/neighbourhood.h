@@ -3,12 +3,14 @@
 #include "local_backend/server.h"
 #include "stretches.h"
 #include "support/printers.h"
-#include "wire.h"
+#include "support/requests.h"
+#include "support/transport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -50,12 +52,14 @@ public:
 
     int port() const;
     local_backend::Backend& backend() { return _server->backend(); }
-    const local_backend::Settings& settings() const { return _settings; }
+    const local_backend::Settings& settings() const { return requests().settings(); }
+    const Requests& requests() const { return *_requests; }
     double now() const { return _millis.load(); }
     void Advance(double millis) { _millis += millis; }
     /// Advances the clock, and renews the sessions of the victim and the neighbours, which it may outlive.
     void Later(double millis);
 
+    Answer Send(const local_backend::Request& request);
     Answer Post(const QString& target, const QByteArray& body, const Caller& caller = {});
     Answer Post(const QString& target, const Json& body, const Caller& caller = {});
     Answer Accounts(const QString& action, const Json& body);
@@ -112,7 +116,8 @@ private:
     std::map<QString, QString> _lastCodes;
     std::mutex _codesMutex;
     std::optional<local_backend::Server> _server;
-    local_backend::Settings _settings;
+    std::optional<Requests> _requests;
+    std::unique_ptr<Transport> _transport;
     /// Where the backend counts wrong passwords for the victim's address.
     QString _victimsAttempts;
 };

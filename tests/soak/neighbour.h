@@ -3,6 +3,8 @@
 #include "app_support/app_phone.h"
 #include "soak/dice.h"
 #include "soak/wire.h"
+#include "support/requests.h"
+#include "support/transport.h"
 
 #include <map>
 
@@ -52,7 +54,11 @@ private:
     codec::Json _SignUp(const codec::Json& body);
     /// Acts as the account of this session from now on.
     void _Use(const codec::Json& session);
-    wire::Reply _Send(const wire::Request& request) { return _phone.backend.handle(request); }
+    Answer _Send(const local_backend::Request& request) { return _transport.Send(request); }
+    /// A commit that sets these fields of the document, as the neighbour.
+    local_backend::Request _Merge(const QString& path, const codec::Json& fields) const {
+        return _requests.Commit(_token, {_requests.Merge(path, fields)});
+    }
     QString _Call(const QString& function, const codec::Json& arguments, const QString& token = {});
     /// Fails the phone when `isDone`.
     void _Refused(bool isDone, const QString& what) const;
@@ -60,13 +66,16 @@ private:
     QStringList _UsersPaths();
     Snapshot _UsersData();
     /// Whether the account service lets them in with this password.
-    wire::Reply _SignIn(const QString& email, const QString& password);
+    Answer _SignIn(const QString& email, const QString& password);
     bool _SignsIn(const QString& email, const QString& password);
     void _Note(const QString& step) const;
 
     AppPhone& _phone;
     Dice& _dice;
     cloud::BackendSettings _settings = _phone.backend.settings();
+    Requests _requests{_phone.backend->settings()};
+    /// Through whatever handles the phone's requests now, a fault planted there included.
+    InProcess _transport{[this](const local_backend::Request& request) { return _phone.backend.handle(request); }};
     QString _id;
     QString _token;
     QString _refreshToken;
