@@ -1,4 +1,4 @@
-#include "neighbourhood.h"
+#include "attacks/neighbourhood.h"
 
 #include "codec/hashes.h"
 #include "codec/wire_value.h"
@@ -11,7 +11,7 @@
 using codec::Json;
 using codec::MemberText;
 
-Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
+Neighbourhood::Neighbourhood(Reach reach) : _millis(TestClock().startMillis) {
     _server.emplace(local_backend::Options{.clock = [this] { return _millis.load(); },
                                            .sendSms =
                                                [this](const QString& phone, const QString& code) {
@@ -23,7 +23,10 @@ Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
                                            .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
     _requests.emplace(backend().settings());
-    _transport = std::make_unique<OverHttp>(port());
+    if (reach == Reach::OverHttp)
+        _transport = std::make_unique<OverHttp>(port());
+    else
+        _transport = std::make_unique<InProcess>([this](const auto& request) { return backend().Handle(request); });
     backend().HoldKitchen();
 
     victim = Customer(VictimEmail, VictimPhone);

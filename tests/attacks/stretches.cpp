@@ -1,4 +1,4 @@
-#include "stretches.h"
+#include "attacks/stretches.h"
 
 #include <QScopeGuard>
 
