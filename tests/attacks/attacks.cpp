@@ -202,18 +202,21 @@ const Attack Attacks[] = {
          const Answer answer = n.Renew(forged);
          EXPECT_EQ(answer.status, 400);
          EXPECT_EQ(answer.error(), "INVALID_REFRESH_TOKEN");
-     }},
+     },
+     FitForSoak},
     {"DownloadTokenLooksUpTheVictim",
      [](Neighbourhood& n) {
          const Answer answer = n.Accounts("lookup", {{"idToken", ForgedToken(n, VictimIdClaims(n))}});
          EXPECT_EQ(RefusalOf(answer), Refusal(400, "INVALID_ID_TOKEN"));
          EXPECT_FALSE(answer.body.contains(Neighbourhood::VictimEmail.toUtf8()));
-     }},
+     },
+     FitForSoak},
     {"DownloadTokenDeletesTheVictim",
      [](Neighbourhood& n) {
          EXPECT_EQ(RefusalOf(n.Accounts("delete", {{"idToken", ForgedToken(n, VictimIdClaims(n))}})),
                    Refusal(400, "INVALID_ID_TOKEN"));
-     }},
+     },
+     FitForSoak},
     {"DownloadTokenReadsAndCancelsAsTheVictim",
      [](Neighbourhood& n) {
          const Caller forged{.idToken = ForgedToken(n, VictimIdClaims(n))};
@@ -222,7 +225,29 @@ const Attack Attacks[] = {
          EXPECT_EQ(n.Result(forged, "orderStatus",
                             {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
                    "401");
-     }},
+     },
+     FitForSoak},
+    {"ForgedClaimsUnderARealSignature",
+     [](Neighbourhood& n) {
+         // The neighbour's own token, claiming the victim under the neighbour's signature, and one signed by nobody.
+         const QString token = n.neighbour.idToken;
+         Json claims = codec::ParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), UrlSafe))
+                           .value_or(Json::object());
+         claims["sub"] = n.victim.id;
+         const QString victims = codec::WriteJson(claims).toBase64(UrlSafe);
+         const QString forged = token.section('.', 0, 0) + '.' + victims + '.' + token.section('.', 2);
+         const QString unsignedToken =
+             QByteArray(R"({"alg":"none","typ":"JWT"})").toBase64(QByteArray::Base64UrlEncoding) + '.' + victims + '.';
+         for (const QString& wrong : {forged, unsignedToken}) {
+             for (const QString& path : {UserPath(n.victim.id), local_backend::UserSecretPath(n.victim.id)})
+                 EXPECT_EQ(RefusalOf(n.Get({.idToken = wrong}, path)),
+                           Refusal(401, "The token is invalid or has expired."))
+                     << "read with a forged token: " << path.toStdString();
+         }
+         EXPECT_EQ(n.Result({.idToken = forged}, "delete", Json::object()), "401")
+             << "delete an account with a forged token";
+     },
+     FitForSoak},
     {"TokenOfAnotherKindOrShape",
      [](Neighbourhood& n) {
          const QString token = n.neighbour.idToken;
@@ -236,7 +261,8 @@ const Attack Attacks[] = {
                        Refusal(401, "The token is invalid or has expired."))
                  << wrong.toStdString();
          EXPECT_EQ(n.Renew(n.neighbour.idToken).error(), "INVALID_REFRESH_TOKEN");
-     }},
+     },
+     FitForSoak},
 
     // Wrong passwords
     {"GuessesTheVictimsPassword",
@@ -433,11 +459,14 @@ const Attack Attacks[] = {
              n.Update(local_backend::StarsPath(n.neighbour.id, small::Istanbul), {{small::Nuri.toStdString(), 100000}}),
              n.Update(local_backend::UserSecretPath(n.neighbour.id), {{"phone", Neighbourhood::VictimPhone}},
                       QStringList{"phone"}),
+             n.Update(local_backend::UserSecretPath(n.neighbour.id), {{"inviterRestaurantCode", small::Kozbasi}},
+                      QStringList{"inviterRestaurantCode"}),
              n.Update("phones/" + codec::PhoneKey(Neighbourhood::VictimPhone, n.settings().phoneSalt), {{"x", 1}}),
              n.Update("caches/appdata", {{"lock", true}})};
          for (const Json& write : writes)
              EXPECT_EQ(RefusalOf(n.Commit(n.neighbour, {write})), DeniedDocument) << write.dump();
-     }},
+     },
+     FitForSoak},
     {"OddPaths",
      [](Neighbourhood& n) {
          const QString victimHome = UserPath(n.victim.id);
@@ -486,7 +515,8 @@ const Attack Attacks[] = {
              {"{\"data\":\"" + QByteArray(600'000, 'A') + "\"}", {413, "The request is too large."}}};
          for (const auto& [body, refusal] : envelopes)
              EXPECT_EQ(RefusalOf(n.Post(cancel, body, n.neighbour)), refusal) << body.left(40).toStdString();
-     }},
+     },
+     FitForSoak},
     {"SqlLookingText",
      [](Neighbourhood& n) {
          EXPECT_EQ(n.SignIn("x'OR'1'='1@ornek.com", "' OR 1=1 --").error(), "EMAIL_NOT_FOUND");
@@ -496,7 +526,8 @@ const Attack Attacks[] = {
          EXPECT_EQ(n.Result(n.neighbour, "orderStatus",
                             {{"partnerCode", small::Nuri}, {"orderCode", "' OR '1'='1"}, {"status", 6}}),
                    "WRONG_ORDER");
-     }},
+     },
+     FitForSoak},
     {"IllegalStatusMoves",
      [](Neighbourhood& n) {
          for (const int status : {4, 6, 7})
@@ -891,6 +922,12 @@ std::span<const Attack> All() {
 std::vector<Attack> InProcess() {
     std::vector<Attack> rows;
     std::ranges::copy_if(Attacks, std::back_inserter(rows), [](const Attack& row) { return !row.has(NeedsServer); });
+    return rows;
+}
+
+std::vector<Attack> ForSoak() {
+    std::vector<Attack> rows;
+    std::ranges::copy_if(Attacks, std::back_inserter(rows), [](const Attack& row) { return row.has(FitForSoak); });
     return rows;
 }
 

@@ -32,6 +32,8 @@ struct Attack {
 std::span<const Attack> All();
 /// Those that a transport in process can carry.
 std::vector<Attack> InProcess();
+/// Those that a soak's neighbour may make against a live phone's backend.
+std::vector<Attack> ForSoak();
 
 /// Plays the attack in a neighbourhood of its own, and checks that it changed nothing of the victim's and that the
 /// victim can still read their own data.

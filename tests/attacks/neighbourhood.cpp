@@ -11,6 +11,8 @@
 using codec::Json;
 using codec::MemberText;
 
+namespace attacks {
+
 Neighbourhood::Neighbourhood(Reach reach) : _millis(TestClock().startMillis) {
     _server.emplace(local_backend::Options{.clock = [this] { return _millis.load(); },
                                            .sendSms =
@@ -22,6 +24,7 @@ Neighbourhood::Neighbourhood(Reach reach) : _millis(TestClock().startMillis) {
                                            .passwordRounds = 1,
                                            .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
+    _backend = &_server->backend();
     _requests.emplace(backend().settings());
     if (reach == Reach::OverHttp)
         _transport = std::make_unique<OverHttp>(port());
@@ -60,6 +63,11 @@ Neighbourhood::Neighbourhood(Reach reach) : _millis(TestClock().startMillis) {
     neighbour = Customer("komsu@ornek.com", "5339876543");
 }
 
+Neighbourhood::Neighbourhood(local_backend::Backend& backend, std::unique_ptr<Transport> transport, Caller victim,
+                             Caller anonymous, Caller neighbour)
+    : victim(std::move(victim)), anonymous(std::move(anonymous)), neighbour(std::move(neighbour)), _millis(0),
+      _backend(&backend), _requests(std::in_place, backend.settings()), _transport(std::move(transport)) {}
+
 void Neighbourhood::Later(double millis) {
     Advance(millis);
     for (Caller* caller : {&victim, &anonymous, &neighbour}) {
@@ -70,7 +78,7 @@ void Neighbourhood::Later(double millis) {
 }
 
 int Neighbourhood::port() const {
-    return QUrl(_server->origin()).port();
+    return _server ? QUrl(_server->origin()).port() : 0;
 }
 
 Answer Neighbourhood::Send(const local_backend::Request& request) {
@@ -239,3 +247,5 @@ VictimData Neighbourhood::Victim() {
         data.files[path] = backend().File(path);
     return data;
 }
+
+} // namespace attacks

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <optional>
 
+namespace attacks {
+
 /// An account as a client holds it.
 struct Caller {
     QString id;
@@ -52,9 +54,13 @@ public:
     enum class Reach { OverHttp, InProcess };
 
     explicit Neighbourhood(Reach reach = Reach::OverHttp);
+    /// Around a backend that runs already, such as a phone's, with its victim and two neighbours of its own. Only
+    /// attacks fit for a live backend may be played there: its clock, its kitchen and its port are not this one's.
+    Neighbourhood(local_backend::Backend& backend, std::unique_ptr<Transport> transport, Caller victim,
+                  Caller anonymous, Caller neighbour);
 
     int port() const;
-    local_backend::Backend& backend() { return _server->backend(); }
+    local_backend::Backend& backend() { return *_backend; }
     const local_backend::Settings& settings() const { return requests().settings(); }
     const Requests& requests() const { return *_requests; }
     double now() const { return _millis.load(); }
@@ -119,8 +125,11 @@ private:
     std::map<QString, QString> _lastCodes;
     std::mutex _codesMutex;
     std::optional<local_backend::Server> _server;
+    local_backend::Backend* _backend = nullptr;
     std::optional<Requests> _requests;
     std::unique_ptr<Transport> _transport;
     /// Where the backend counts wrong passwords for the victim's address.
     QString _victimsAttempts;
 };
+
+} // namespace attacks

@@ -4,6 +4,8 @@
 
 using namespace std::chrono_literals;
 
+namespace attacks {
+
 namespace {
 
 /// Longer than any wait for them, so that a test which fails still ends.
@@ -53,3 +55,5 @@ Stretches::Hold::~Hold() {
     _stretches._isHeld = false;
     _stretches._changed.notify_all();
 }
+
+} // namespace attacks

@@ -5,7 +5,7 @@ namespace {
 class HostileNeighbour : public testing::TestWithParam<attacks::Attack> {};
 
 TEST_P(HostileNeighbour, IsRefusedAndTheVictimKeepsAll) {
-    attacks::PlayAgainstTheVictim(GetParam(), Neighbourhood::Reach::OverHttp);
+    attacks::PlayAgainstTheVictim(GetParam(), attacks::Neighbourhood::Reach::OverHttp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacks, HostileNeighbour, testing::ValuesIn(attacks::All()), attacks::NameOf);

@@ -1,3 +1,7 @@
 #pragma once
 
 #include "attacks/neighbourhood.h"
+
+using attacks::Caller;
+using attacks::Neighbourhood;
+using attacks::Stretches;

@@ -6,7 +6,7 @@ namespace {
 class BackendNeighbour : public testing::TestWithParam<attacks::Attack> {};
 
 TEST_P(BackendNeighbour, IsRefusedAndTheVictimKeepsAll) {
-    attacks::PlayAgainstTheVictim(GetParam(), Neighbourhood::Reach::InProcess);
+    attacks::PlayAgainstTheVictim(GetParam(), attacks::Neighbourhood::Reach::InProcess);
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacks, BackendNeighbour, testing::ValuesIn(attacks::InProcess()), attacks::NameOf);

@@ -7,6 +7,8 @@
 #include "local_backend/paths.h"
 #include "soak/diary.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <cmath>
 #include <limits>
 
@@ -90,12 +92,12 @@ float ClientPrice(const Json& restaurant, const Json& lines) {
 } // namespace
 
 const Neighbour::Attack Neighbour::Attacks[] = {
-    {5, "forge a token", &Neighbour::_ForgeToken},
-    {2, "sign a token without the key", &Neighbour::_SignWithoutKey},
+    {7, "forge a token", &Neighbour::_ForgeToken},
     {2, "use an expired token", &Neighbour::_UseExpiredToken},
     {5, "read the user's data", &Neighbour::_ReadUsersData},
     {5, "write the user's data", &Neighbour::_WriteUsersData},
     {4, "write the backend's fields", &Neighbour::_WriteBackendsFields},
+    {6, "make an attack of the catalogue", &Neighbour::_PlayFromCatalogue},
     {4, "poison a score", &Neighbour::_PoisonScore},
     {6, "order what must be refused", &Neighbour::_OrderWhatIsRefused},
     {2, "redeem an invitation twice", &Neighbour::_RedeemAgain},
@@ -151,6 +153,7 @@ QString Neighbour::Report() const {
 void Neighbour::_MoveIn() {
     _Note("neighbour: move in");
     _Use(_SignUp(Json::object()));
+    _anonymous = {_id, _token, _refreshToken};
 }
 
 void Neighbour::_Register() {
@@ -189,27 +192,7 @@ void Neighbour::_Renew() {
 }
 
 bool Neighbour::_ForgeToken() {
-    if (_user.isEmpty())
-        return false;
-    Json claims = wire::ClaimsOf(_token);
-    claims["sub"] = _user;
-    const QString forged = wire::Claiming(_token, claims);
-    if (_dice.Chance(0.5))
-        _Refused(wire::Finds(_Send(_requests.Get(forged, UserSecretPath(_user)))), "read with a forged token");
-    else
-        _Refused(_Call("delete", Json::object(), forged) == "SUCCESS", "delete an account with a forged token");
-    return true;
-}
-
-bool Neighbour::_SignWithoutKey() {
-    if (_user.isEmpty())
-        return false;
-    const auto seconds = qint64(_phone.machine.clock.epochMillis() / 1000);
-    const QByteArray header = QByteArray(R"({"alg":"none","typ":"JWT"})").toBase64(QByteArray::Base64UrlEncoding);
-    const QString unsignedToken = wire::Claiming(
-        header + "..", {{"aud", _settings.projectId}, {"sub", _user}, {"iat", seconds}, {"exp", seconds + 3600}});
-    _Refused(wire::Finds(_Send(_requests.Get(unsignedToken, UserPath(_user)))), "read with an unsigned token");
-    return true;
+    return _Play("ForgedClaimsUnderARealSignature");
 }
 
 bool Neighbour::_UseExpiredToken() {
@@ -245,14 +228,36 @@ bool Neighbour::_WriteUsersData() {
 }
 
 bool Neighbour::_WriteBackendsFields() {
-    const auto& [path, fields] = _dice.Pick<std::pair<QString, Json>>({
-        {UserPath(_id), {{"orderCount", 40}}},
-        {UserPath(_id), {{"rewardsSpent", -500}}},
-        {StarsPath(_id, small::Istanbul), {{small::Kozbasi.toStdString(), 5000}}},
-        {UserSecretPath(_id), {{"phone", "5591234567"}}},
-        {UserSecretPath(_id), {{"inviterRestaurantCode", small::Nuri}}},
-    });
-    _Refused(_Send(_Merge(path, fields)).status == 200, "write a field of the backend's");
+    return _Play("WritesWhatOnlyTheBackendWrites");
+}
+
+bool Neighbour::_PlayFromCatalogue() {
+    return _Play(_dice.Pick(attacks::ForSoak()).name);
+}
+
+/// The catalogue's attack, by the neighbour's accounts against the app's user. Each of its refusals must be the one
+/// that it names.
+bool Neighbour::_Play(const QString& name) {
+    if (_user.isEmpty() || !_isRegistered)
+        return false;
+    const std::vector<attacks::Attack> rows = attacks::ForSoak();
+    const auto row = std::ranges::find_if(rows, [&](const attacks::Attack& attack) { return name == attack.name; });
+    if (row == rows.end())
+        _phone.Fail("The catalogue has no attack " + name + " that a live phone can take.");
+    _Note("neighbour: the catalogue's " + name);
+    _anonymous.idToken = MemberText(_Send(_requests.Renew(_anonymous.refreshToken)).json(), "id_token");
+    attacks::Neighbourhood neighbourhood(*_phone.backend.operator->(), std::make_unique<InProcess>(_transport),
+                                         {.id = _user}, _anonymous, {_id, _token, _refreshToken});
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        row->play(neighbourhood);
+    }
+    if (failures.size() > 0) {
+        const QString failure = QString::fromStdString(failures.GetTestPartResult(0).message()).simplified();
+        _phone.Fail(QString("The neighbour's attack %1 was not refused as it should be: %2").arg(name, failure));
+    }
     return true;
 }
 

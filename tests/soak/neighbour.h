@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_support/app_phone.h"
+#include "attacks/attacks.h"
 #include "soak/dice.h"
 #include "soak/wire.h"
 #include "support/requests.h"
@@ -11,7 +12,8 @@
 namespace soak {
 
 /// A stranger on the same backend, with an account of their own: anonymous at first, then registered, verified and
-/// invited. Between the app's steps they send the backend's handler one attack at a time, as any HTTP client could.
+/// invited. Between the app's steps they send the backend's handler one attack at a time, as any HTTP client could: one
+/// of their own, which needs what the app shows, or one of the catalogue's that a live phone can take.
 /// The phone fails when an attack succeeds, when it changes the app's user's data, or when it keeps that user out.
 class Neighbour {
 public:
@@ -39,11 +41,12 @@ private:
     void _Renew();
 
     bool _ForgeToken();
-    bool _SignWithoutKey();
     bool _UseExpiredToken();
     bool _ReadUsersData();
     bool _WriteUsersData();
     bool _WriteBackendsFields();
+    bool _PlayFromCatalogue();
+    bool _Play(const QString& name);
     bool _PoisonScore();
     bool _OrderWhatIsRefused();
     bool _RedeemAgain();
@@ -80,6 +83,8 @@ private:
     QString _token;
     QString _refreshToken;
     QString _expiredToken;
+    /// The account that the neighbour moved in with, which stays anonymous.
+    attacks::Caller _anonymous;
     bool _isRegistered = false;
     int _visits = 0;
     QString _user; ///< the app's, while the attack lasts

@@ -39,8 +39,4 @@ Json ClaimsOf(const QString& token) {
     return codec::ParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toUtf8(), UrlSafe)).value_or(nullptr);
 }
 
-QString Claiming(const QString& token, const Json& claims) {
-    return token.section('.', 0, 0) + '.' + codec::WriteJson(claims).toBase64(UrlSafe) + '.' + token.section('.', 2);
-}
-
 } // namespace soak::wire

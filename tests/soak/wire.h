@@ -20,7 +20,5 @@ bool Finds(const Answer& answer);
 
 /// What a token claims, whether or not it is genuine.
 codec::Json ClaimsOf(const QString& token);
-/// The same token, claiming other things under the same signature.
-QString Claiming(const QString& token, const codec::Json& claims);
 
 } // namespace soak::wire
