@@ -94,7 +94,8 @@ public:
         : _reading(std::async(std::launch::async, [this, &n] {
               std::vector<qint64> millis;
               const QString home = UserPath(n.victim.id);
-              while (!_isOver) {
+              // At least one read, however quickly the attack is over.
+              while (!_isOver || millis.empty()) {
                   QElapsedTimer read;
                   read.start();
                   const int status = n.Get(n.victim, home).status;
@@ -283,9 +284,11 @@ const Attack Attacks[] = {
              wires.push_back(std::make_unique<Wire>(n.port()));
              wires.back()->Write(start);
          }
+         // The refused are answered at once; the held say nothing until their deadline, long after this.
          std::vector<Answer> refused;
+         const QDeadlineTimer patience(3000);
          for (const auto& wire : wires) {
-             if (wire->HasSpoken(100))
+             if (wire->HasSpoken(int(std::max<qint64>(patience.remainingTime(), 0))))
                  refused.push_back(wire->Read());
          }
          EXPECT_GE(refused.size(), 6);

@@ -124,29 +124,6 @@ TEST_F(AccountsTest, VerificationLimitsResendsAgeAndTries) {
               Json({{"result", "SUCCESS"}, {"phone", phone}}));
 }
 
-TEST_F(AccountsTest, ANumberIsSentAndGuessedAtOnlySoOftenWhateverTheAccounts) {
-    const QString phone = "5321234567";
-    QStringList sends;
-    QList<User> attackers;
-    for (int count = 0; count < 20; ++count) {
-        attackers << SignUp(QString("kotu%1@ornek.com").arg(count));
-        sends << Result(attackers.last(), "startVerification", {{"phone", phone}});
-    }
-    EXPECT_EQ(sends, QStringList(5, "SUCCESS") + QStringList(15, "WRONG_VERIFICATION_COUNTER_A"));
-
-    QStringList guesses;
-    for (const User& attacker : attackers.first(5)) {
-        for (int guess = 0; guess < 5; ++guess)
-            guesses << Verify(attacker, phone, "wrong");
-    }
-    EXPECT_EQ(guesses, QStringList(10, "WRONG_VERIFICATION_CODE") + QStringList(15, "WRONG_VERIFICATION_COUNTER_B"));
-    EXPECT_EQ(Verify(attackers[4], phone, lastSms), "WRONG_VERIFICATION_COUNTER_B") << "even the right code";
-    EXPECT_EQ(Stored("phones/" + codec::PhoneKey(phone, backend->settings().phoneSalt)), nullptr);
-
-    clock.Advance(24 * 3600);
-    Customer("sahibi@ornek.com", phone);
-}
-
 TEST_F(AccountsTest, APhoneNumberGoesToTheFirstRegisteredUserWhoProvesIt) {
     const Json phone = {{"phone", "5321234567"}};
     EXPECT_EQ(Result({}, "startVerification", phone), "401");
@@ -174,19 +151,6 @@ TEST_F(AccountsTest, AnInvitationMustBeOursInDateAndNotUsedUp) {
         Json({{"phone", "5321234567"}, {"inviterRestaurantCode", Partner}, {"inviterRestaurantCityCode", "izmir"}}));
     EXPECT_EQ(Redeem(Verified("ali@ornek.com", "5320000001"), once), "WRONG_QR_COUNTER");
     EXPECT_THROW(backend->IssueInvitation({.restaurantCode = "nobody"}), std::runtime_error);
-}
-
-TEST_F(AccountsTest, AUserWhoScansAnInvitationAgainTakesNoSecondUse) {
-    const QString invitation = backend->IssueInvitation({.uses = 2});
-    const QString path = "invitations/" + invitation.mid(31, 17);
-    const User user = Verified("ayse@ornek.com", "5321234567");
-    for (int scan = 0; scan < 5; ++scan)
-        EXPECT_EQ(Redeem(user, invitation), "SUCCESS");
-    EXPECT_EQ(Stored(path)["uses"], 1);
-    EXPECT_EQ(Redeem(Verified("ali@ornek.com", "5320000001"), invitation), "SUCCESS");
-    EXPECT_EQ(Redeem(user, invitation), "SUCCESS");
-    EXPECT_EQ(Redeem(Verified("veli@ornek.com", "5320000002"), invitation), "WRONG_QR_COUNTER");
-    EXPECT_EQ(Stored(path)["uses"], 0);
 }
 
 /// Drops the index of traces, as a database from before it has none.

@@ -1,10 +1,7 @@
 #include "backend_fixture.h"
 
-#include "codec/aes_controller.h"
 #include "codec/hashes.h"
-#include "codec/wire_value.h"
 
-using codec::AESController;
 using codec::Json;
 using codec::MemberText;
 
@@ -62,6 +59,7 @@ void BackendFixture::Start(const QString& folder) {
                                          {"caches/appdata", {{"lock", false}}}},
                                         {{"Images/Çay bardağı.png", "picture"}}};
     });
+    requests.emplace(backend->settings());
 }
 
 Json BackendFixture::BodyOf(const Reply& reply) {
@@ -69,20 +67,15 @@ Json BackendFixture::BodyOf(const Reply& reply) {
 }
 
 local_backend::Reply BackendFixture::Post(const QString& target, const Json& body, const User& user) {
-    local_backend::Request request{.method = "POST", .target = target.toUtf8(), .body = codec::WriteJson(body)};
-    if (!user.token.isEmpty())
-        request.headers["authorization"] = "Bearer " + user.token.toUtf8();
-    return backend->Handle(request);
+    return backend->Handle(requests->Post(target, body, user.token));
 }
 
 local_backend::Reply BackendFixture::Accounts(const QString& action, const Json& body) {
-    return Post("/identitytoolkit.googleapis.com/v1/accounts:" + action + "?key=" + backend->settings().apiKey, body);
+    return backend->Handle(requests->Accounts(action, body));
 }
 
 local_backend::Reply BackendFixture::Renew(const QString& refreshToken) {
-    return backend->Handle({.method = "POST",
-                            .target = "/securetoken.googleapis.com/v1/token?key=" + backend->settings().apiKey.toUtf8(),
-                            .body = "grant_type=refresh_token&refresh_token=" + refreshToken.toUtf8()});
+    return backend->Handle(requests->Renew(refreshToken));
 }
 
 BackendFixture::User BackendFixture::SignUp(const QString& email) {
@@ -109,23 +102,19 @@ BackendFixture::User BackendFixture::Customer(const QString& email, const QStrin
 }
 
 QString BackendFixture::Name(const QString& path) const {
-    return "projects/" + backend->settings().projectId + "/databases/(default)/documents" +
-           (path.isEmpty() ? "" : '/' + path);
+    return requests->Name(path);
 }
 
 local_backend::Reply BackendFixture::Get(const User& user, const QString& path) {
-    return Post("/v1/" + Name("") + ":batchGet", {{"documents", Json::array({Name(path)})}}, user);
+    return backend->Handle(requests->Get(user.token, path));
 }
 
 local_backend::Reply BackendFixture::Commit(const User& user, const std::vector<Json>& writes) {
-    return Post("/v1/" + Name("") + ":commit", {{"writes", writes}}, user);
+    return backend->Handle(requests->Commit(user.token, writes));
 }
 
 Json BackendFixture::Update(const QString& path, const Json& fields, const std::optional<QStringList>& mask) const {
-    Json write = {{"update", {{"name", Name(path)}, {"fields", codec::ToWireFields(fields)}}}};
-    if (mask)
-        write["updateMask"]["fieldPaths"] = codec::ToJson(*mask);
-    return write;
+    return requests->Update(path, fields, mask);
 }
 
 Json BackendFixture::Stored(const QString& path) {
@@ -133,16 +122,12 @@ Json BackendFixture::Stored(const QString& path) {
 }
 
 QString BackendFixture::FunctionTarget(const QString& function) const {
-    return '/' + backend->settings().projectId + "/europe-west1/" + function;
+    return requests->FunctionTarget(function);
 }
 
 Json BackendFixture::Call(const User& user, const QString& function, const Json& arguments) {
-    const QString& passPhrase = backend->settings().passPhrase;
-    const QString envelope = AESController::Encrypt(codec::JsonText(arguments), passPhrase);
-    const Reply reply = Post(FunctionTarget(function), {{"data", envelope}}, user);
-    if (reply.status != 200)
-        return {{"result", QString::number(reply.status)}};
-    return codec::ParseJson(AESController::Decrypt(MemberText(BodyOf(reply), "result"), passPhrase).value()).value();
+    const Reply reply = backend->Handle(requests->Call(user.token, function, arguments));
+    return requests->Opened(reply.status, reply.body);
 }
 
 QString BackendFixture::Result(const User& user, const QString& function, const Json& arguments) {

@@ -2,6 +2,7 @@
 
 #include "local_backend/backend.h"
 #include "support/printers.h"
+#include "support/requests.h"
 #include "support/test_clock.h"
 
 #include <gtest/gtest.h>
@@ -65,4 +66,5 @@ protected:
     TestClock clock;
     QString lastSms;
     std::optional<local_backend::Backend> backend;
+    std::optional<Requests> requests;
 };

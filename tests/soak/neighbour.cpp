@@ -7,6 +7,8 @@
 #include "local_backend/paths.h"
 #include "soak/diary.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <cmath>
 #include <limits>
 
@@ -90,12 +92,12 @@ float ClientPrice(const Json& restaurant, const Json& lines) {
 } // namespace
 
 const Neighbour::Attack Neighbour::Attacks[] = {
-    {5, "forge a token", &Neighbour::_ForgeToken},
-    {2, "sign a token without the key", &Neighbour::_SignWithoutKey},
+    {7, "forge a token", &Neighbour::_ForgeToken},
     {2, "use an expired token", &Neighbour::_UseExpiredToken},
     {5, "read the user's data", &Neighbour::_ReadUsersData},
     {5, "write the user's data", &Neighbour::_WriteUsersData},
     {4, "write the backend's fields", &Neighbour::_WriteBackendsFields},
+    {6, "make an attack of the catalogue", &Neighbour::_PlayFromCatalogue},
     {4, "poison a score", &Neighbour::_PoisonScore},
     {6, "order what must be refused", &Neighbour::_OrderWhatIsRefused},
     {2, "redeem an invitation twice", &Neighbour::_RedeemAgain},
@@ -151,6 +153,7 @@ QString Neighbour::Report() const {
 void Neighbour::_MoveIn() {
     _Note("neighbour: move in");
     _Use(_SignUp(Json::object()));
+    _anonymous = {_id, _token, _refreshToken};
 }
 
 void Neighbour::_Register() {
@@ -169,8 +172,8 @@ void Neighbour::_Register() {
     Address home = HomeAddress();
     home.code = OwnAddress;
     const Json addresses = Json::array({codec::ToJson(home)});
-    const wire::Request moving =
-        wire::Merge(_settings, _token, UserPath(_id), {{"activeAddressCode", OwnAddress}, {"addresses", addresses}});
+    const local_backend::Request moving =
+        _Merge(UserPath(_id), {{"activeAddressCode", OwnAddress}, {"addresses", addresses}});
     if (_Send(moving).status != 200)
         _phone.Fail("A newcomer cannot keep an address.");
     _isRegistered = true;
@@ -182,40 +185,20 @@ void Neighbour::_Renew() {
     if (expiry * 1000 > _phone.machine.clock.epochMillis())
         return;
     _expiredToken = _token;
-    const Json renewed = codec::ParseJson(_Send(wire::Renew(_settings, _refreshToken)).body).value_or(nullptr);
+    const Json renewed = codec::ParseJson(_Send(_requests.Renew(_refreshToken)).body).value_or(nullptr);
     _token = MemberText(renewed, "id_token");
     if (_token.isEmpty())
         _phone.Fail("The neighbour's refresh token no longer renews.");
 }
 
 bool Neighbour::_ForgeToken() {
-    if (_user.isEmpty())
-        return false;
-    Json claims = wire::ClaimsOf(_token);
-    claims["sub"] = _user;
-    const QString forged = wire::Claiming(_token, claims);
-    if (_dice.Chance(0.5))
-        _Refused(wire::Finds(_Send(wire::Get(_settings, forged, UserSecretPath(_user)))), "read with a forged token");
-    else
-        _Refused(_Call("delete", Json::object(), forged) == "SUCCESS", "delete an account with a forged token");
-    return true;
-}
-
-bool Neighbour::_SignWithoutKey() {
-    if (_user.isEmpty())
-        return false;
-    const auto seconds = qint64(_phone.machine.clock.epochMillis() / 1000);
-    const QByteArray header = QByteArray(R"({"alg":"none","typ":"JWT"})").toBase64(QByteArray::Base64UrlEncoding);
-    const QString unsignedToken = wire::Claiming(
-        header + "..", {{"aud", _settings.projectId}, {"sub", _user}, {"iat", seconds}, {"exp", seconds + 3600}});
-    _Refused(wire::Finds(_Send(wire::Get(_settings, unsignedToken, UserPath(_user)))), "read with an unsigned token");
-    return true;
+    return _Play("ForgedClaimsUnderARealSignature");
 }
 
 bool Neighbour::_UseExpiredToken() {
     if (_expiredToken.isEmpty())
         return false;
-    _Refused(_Send(wire::Get(_settings, _expiredToken, UserPath(_id))).status == 200, "read with an expired token");
+    _Refused(_Send(_requests.Get(_expiredToken, UserPath(_id))).status == 200, "read with an expired token");
     return true;
 }
 
@@ -223,7 +206,7 @@ bool Neighbour::_ReadUsersData() {
     const QStringList paths = _UsersPaths();
     if (paths.isEmpty())
         return false;
-    _Refused(wire::Finds(_Send(wire::Get(_settings, _token, _dice.Pick(paths)))), "read the user's data");
+    _Refused(wire::Finds(_Send(_requests.Get(_token, _dice.Pick(paths)))), "read the user's data");
     return true;
 }
 
@@ -240,19 +223,41 @@ bool Neighbour::_WriteUsersData() {
         if (local_backend::Matches(path, OrderPath("*", "*")))
             writes.push_back({path, {{"isRated", true}}});
     const auto& [path, fields] = _dice.Pick(writes);
-    _Refused(_Send(wire::Merge(_settings, _token, path, fields)).status == 200, "write the user's data");
+    _Refused(_Send(_Merge(path, fields)).status == 200, "write the user's data");
     return true;
 }
 
 bool Neighbour::_WriteBackendsFields() {
-    const auto& [path, fields] = _dice.Pick<std::pair<QString, Json>>({
-        {UserPath(_id), {{"orderCount", 40}}},
-        {UserPath(_id), {{"rewardsSpent", -500}}},
-        {StarsPath(_id, small::Istanbul), {{small::Kozbasi.toStdString(), 5000}}},
-        {UserSecretPath(_id), {{"phone", "5591234567"}}},
-        {UserSecretPath(_id), {{"inviterRestaurantCode", small::Nuri}}},
-    });
-    _Refused(_Send(wire::Merge(_settings, _token, path, fields)).status == 200, "write a field of the backend's");
+    return _Play("WritesWhatOnlyTheBackendWrites");
+}
+
+bool Neighbour::_PlayFromCatalogue() {
+    return _Play(_dice.Pick(attacks::ForSoak()).name);
+}
+
+/// The catalogue's attack, by the neighbour's accounts against the app's user. Each of its refusals must be the one
+/// that it names.
+bool Neighbour::_Play(const QString& name) {
+    if (_user.isEmpty() || !_isRegistered)
+        return false;
+    const std::vector<attacks::Attack> rows = attacks::ForSoak();
+    const auto row = std::ranges::find_if(rows, [&](const attacks::Attack& attack) { return name == attack.name; });
+    if (row == rows.end())
+        _phone.Fail("The catalogue has no attack " + name + " that a live phone can take.");
+    _Note("neighbour: the catalogue's " + name);
+    _anonymous.idToken = MemberText(_Send(_requests.Renew(_anonymous.refreshToken)).json(), "id_token");
+    attacks::Neighbourhood neighbourhood(*_phone.backend.operator->(), std::make_unique<InProcess>(_transport),
+                                         {.id = _user}, _anonymous, {_id, _token, _refreshToken});
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+        row->play(neighbourhood);
+    }
+    if (failures.size() > 0) {
+        const QString failure = QString::fromStdString(failures.GetTestPartResult(0).message()).simplified();
+        _phone.Fail(QString("The neighbour's attack %1 was not refused as it should be: %2").arg(name, failure));
+    }
     return true;
 }
 
@@ -263,8 +268,7 @@ bool Neighbour::_PoisonScore() {
     const double poison = _dice.Pick({std::nan(""), Infinity, -Infinity});
     const Json scores = {{_id.toStdString(), {{"tasteScore", poison}, {"portionScore", 8.0}}}};
     const QString path = "partners/" + small::Kozbasi + "/secret/scores";
-    _Refused(_Send(wire::Merge(_settings, _token, path, scores)).status == 200,
-             QString("give a score of %1").arg(poison));
+    _Refused(_Send(_Merge(path, scores)).status == 200, QString("give a score of %1").arg(poison));
     return true;
 }
 
@@ -338,7 +342,7 @@ bool Neighbour::_FloodSignIn() {
         _Refused(_SignsIn(email, QString("tahmin%1").arg(attempt)), "sign in with a wrong password");
     // The backend slows down sign-ins to an address that wrong passwords were sent to, and says so; the few
     // wrong ones sent here hold the owner back for a second or two at most. Anything else is a fault.
-    const wire::Reply reply = _SignIn(email, password);
+    const Answer reply = _SignIn(email, password);
     if (couldSignIn && reply.status != 200 && !QString::fromUtf8(reply.body).contains("TOO_MANY_ATTEMPTS"))
         _phone.Fail("After the neighbour's flood of wrong passwords, the app's user can no longer sign in.");
     return true;
@@ -376,7 +380,7 @@ bool Neighbour::_FloodNumber() {
 }
 
 Json Neighbour::_SignUp(const Json& body) {
-    const Json session = codec::ParseJson(_Send(wire::Accounts(_settings, "signUp", body)).body).value_or(nullptr);
+    const Json session = codec::ParseJson(_Send(_requests.Accounts("signUp", body)).body).value_or(nullptr);
     if (MemberText(session, "idToken").isEmpty())
         _phone.Fail("The neighbour cannot sign up.");
     return session;
@@ -389,8 +393,7 @@ void Neighbour::_Use(const Json& session) {
 }
 
 QString Neighbour::_Call(const QString& function, const Json& arguments, const QString& token) {
-    return wire::ResultOf(_settings,
-                          _Send(wire::Call(_settings, token.isEmpty() ? _token : token, function, arguments)).body);
+    return wire::ResultOf(_settings, _Send(_requests.Call(token.isEmpty() ? _token : token, function, arguments)).body);
 }
 
 void Neighbour::_Refused(bool isDone, const QString& what) const {
@@ -417,9 +420,9 @@ Neighbour::Snapshot Neighbour::_UsersData() {
     return data;
 }
 
-wire::Reply Neighbour::_SignIn(const QString& email, const QString& password) {
+Answer Neighbour::_SignIn(const QString& email, const QString& password) {
     const Json body = {{"email", email}, {"password", codec::Password(email, password, _settings.emailSalt)}};
-    return _Send(wire::Accounts(_settings, "signInWithPassword", body));
+    return _Send(_requests.Accounts("signInWithPassword", body));
 }
 
 bool Neighbour::_SignsIn(const QString& email, const QString& password) {

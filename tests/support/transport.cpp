@@ -1,4 +1,4 @@
-#include "wire.h"
+#include "support/transport.h"
 
 #include <QTcpSocket>
 
@@ -23,24 +23,28 @@ QString Answer::error() const {
     return codec::MemberText(codec::Member(json(), "error"), "message");
 }
 
-Answer Exchange(int port, const QByteArray& request) {
+Answer InProcess::Send(const local_backend::Request& request) {
+    const local_backend::Reply reply = _handle(request);
+    return {.status = reply.status, .body = reply.body};
+}
+
+Answer OverHttp::Send(const local_backend::Request& request) {
+    QByteArray bytes = request.method + ' ' + request.target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    for (const auto& [name, value] : request.headers.asKeyValueRange())
+        bytes += name + ": " + value + "\r\n";
+    if (request.method == "POST")
+        bytes += "Content-Length: " + QByteArray::number(request.body.size()) + "\r\n";
+    return Exchange(_port, bytes + "\r\n" + request.body);
+}
+
+Answer Exchange(int port, const QByteArray& bytes) {
     QTcpSocket socket;
     socket.connectToHost("127.0.0.1", port);
     if (!socket.waitForConnected(PatienceMillis))
         return {};
-    socket.write(request);
+    socket.write(bytes);
     QByteArray reply;
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(PatienceMillis))
         reply += socket.readAll();
     return Parsed(reply + socket.readAll());
-}
-
-Answer Send(int port, const QByteArray& method, const QByteArray& target, const QByteArray& body,
-            const Headers& headers) {
-    QByteArray request = method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-    for (const auto& [name, value] : headers)
-        request += name + ": " + value + "\r\n";
-    if (method == "POST")
-        request += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    return Exchange(port, request + "\r\n" + body);
 }

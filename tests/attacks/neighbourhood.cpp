@@ -1,6 +1,5 @@
-#include "neighbourhood.h"
+#include "attacks/neighbourhood.h"
 
-#include "codec/aes_controller.h"
 #include "codec/hashes.h"
 #include "codec/wire_value.h"
 #include "local_backend/paths.h"
@@ -12,7 +11,9 @@
 using codec::Json;
 using codec::MemberText;
 
-Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
+namespace attacks {
+
+Neighbourhood::Neighbourhood(Reach reach) : _millis(TestClock().startMillis) {
     _server.emplace(local_backend::Options{.clock = [this] { return _millis.load(); },
                                            .sendSms =
                                                [this](const QString& phone, const QString& code) {
@@ -23,7 +24,12 @@ Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
                                            .passwordRounds = 1,
                                            .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
-    _settings = backend().settings();
+    _backend = &_server->backend();
+    _requests.emplace(backend().settings());
+    if (reach == Reach::OverHttp)
+        _transport = std::make_unique<OverHttp>(port());
+    else
+        _transport = std::make_unique<InProcess>([this](const auto& request) { return backend().Handle(request); });
     backend().HoldKitchen();
 
     victim = Customer(VictimEmail, VictimPhone);
@@ -57,6 +63,11 @@ Neighbourhood::Neighbourhood() : _millis(TestClock().startMillis) {
     neighbour = Customer("komsu@ornek.com", "5339876543");
 }
 
+Neighbourhood::Neighbourhood(local_backend::Backend& backend, std::unique_ptr<Transport> transport, Caller victim,
+                             Caller anonymous, Caller neighbour)
+    : victim(std::move(victim)), anonymous(std::move(anonymous)), neighbour(std::move(neighbour)), _millis(0),
+      _backend(&backend), _requests(std::in_place, backend.settings()), _transport(std::move(transport)) {}
+
 void Neighbourhood::Later(double millis) {
     Advance(millis);
     for (Caller* caller : {&victim, &anonymous, &neighbour}) {
@@ -67,28 +78,27 @@ void Neighbourhood::Later(double millis) {
 }
 
 int Neighbourhood::port() const {
-    return QUrl(_server->origin()).port();
+    return _server ? QUrl(_server->origin()).port() : 0;
+}
+
+Answer Neighbourhood::Send(const local_backend::Request& request) {
+    return _transport->Send(request);
 }
 
 Answer Neighbourhood::Post(const QString& target, const QByteArray& body, const Caller& caller) {
-    Headers headers = {{"Content-Type", "application/json"}};
-    if (!caller.idToken.isEmpty())
-        headers.append({"Authorization", "Bearer " + caller.idToken.toUtf8()});
-    return Send(port(), "POST", target.toUtf8(), body, headers);
+    return Send(requests().Post(target, body, caller.idToken));
 }
 
 Answer Neighbourhood::Post(const QString& target, const Json& body, const Caller& caller) {
-    return Post(target, codec::WriteJson(body), caller);
+    return Send(requests().Post(target, body, caller.idToken));
 }
 
 Answer Neighbourhood::Accounts(const QString& action, const Json& body) {
-    return Post("/identitytoolkit.googleapis.com/v1/accounts:" + action + "?key=" + settings().apiKey, body);
+    return Send(requests().Accounts(action, body));
 }
 
 Answer Neighbourhood::Renew(const QString& refreshToken) {
-    return Send(port(), "POST", "/securetoken.googleapis.com/v1/token?key=" + settings().apiKey.toUtf8(),
-                "grant_type=refresh_token&refresh_token=" + QUrl::toPercentEncoding(refreshToken),
-                {{"Content-Type", "application/x-www-form-urlencoded"}});
+    return Send(requests().Renew(refreshToken));
 }
 
 Answer Neighbourhood::SignIn(const QString& email, const QString& password) {
@@ -127,22 +137,19 @@ Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
 }
 
 QString Neighbourhood::Name(const QString& path) const {
-    return "projects/" + settings().projectId + "/databases/(default)/documents" + (path.isEmpty() ? "" : '/' + path);
+    return requests().Name(path);
 }
 
 Answer Neighbourhood::Get(const Caller& caller, const QString& path) {
-    return Post("/v1/" + Name("") + ":batchGet", {{"documents", Json::array({Name(path)})}}, caller);
+    return Send(requests().Get(caller.idToken, path));
 }
 
 Answer Neighbourhood::Commit(const Caller& caller, const std::vector<Json>& writes) {
-    return Post("/v1/" + Name("") + ":commit", {{"writes", writes}}, caller);
+    return Send(requests().Commit(caller.idToken, writes));
 }
 
 Json Neighbourhood::Update(const QString& path, const Json& fields, const std::optional<QStringList>& mask) const {
-    Json write = {{"update", {{"name", Name(path)}, {"fields", codec::ToWireFields(fields)}}}};
-    if (mask)
-        write["updateMask"]["fieldPaths"] = codec::ToJson(*mask);
-    return write;
+    return requests().Update(path, fields, mask);
 }
 
 QString Neighbourhood::ScoresPath() {
@@ -155,19 +162,16 @@ Json Neighbourhood::Rating(const QString& userId, int tasteScore, int portionSco
 }
 
 Json Neighbourhood::Envelope(const Json& arguments) const {
-    return {{"data", codec::AESController::Encrypt(codec::JsonText(arguments), settings().passPhrase)}};
+    return requests().Envelope(arguments);
 }
 
 QString Neighbourhood::FunctionTarget(const QString& function) const {
-    return '/' + settings().projectId + "/europe-west1/" + function;
+    return requests().FunctionTarget(function);
 }
 
 Json Neighbourhood::Call(const Caller& caller, const QString& function, const Json& arguments) {
-    const Answer answer = Post(FunctionTarget(function), Envelope(arguments), caller);
-    if (answer.status != 200)
-        return {{"result", QString::number(answer.status)}};
-    const auto text = codec::AESController::Decrypt(MemberText(answer.json(), "result"), settings().passPhrase);
-    return codec::ParseJson(text.value_or("")).value_or(Json{{"result", "UNREADABLE"}});
+    const Answer answer = Send(requests().Call(caller.idToken, function, arguments));
+    return requests().Opened(answer.status, answer.body);
 }
 
 QString Neighbourhood::Result(const Caller& caller, const QString& function, const Json& arguments) {
@@ -212,24 +216,11 @@ QString Neighbourhood::Order(const Caller& caller, const QString& code, const QS
 }
 
 Answer Neighbourhood::Upload(const Caller& caller, const QString& path, const QByteArray& bytes) {
-    const QByteArray body = "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\n"
-                            "Content-Type: application/octet-stream\r\n\r\n" +
-                            bytes + "\r\n--b--\r\n";
-    return Send(port(), "POST",
-                "/v0/b/" + settings().storageBucket.toUtf8() + "/o?name=" + QUrl::toPercentEncoding(path), body,
-                {{"Content-Type", "multipart/related; boundary=b"},
-                 {"X-Goog-Upload-Protocol", "multipart"},
-                 {"Authorization", "Firebase " + caller.idToken.toUtf8()}});
+    return Send(requests().Upload(caller.idToken, path, bytes));
 }
 
 Answer Neighbourhood::Download(const Caller& caller, const QString& path, const std::optional<QString>& token) {
-    QByteArray target = "/v0/b/" + settings().storageBucket.toUtf8() + "/o/" + path.toUtf8();
-    if (token)
-        target += "?alt=media&token=" + QUrl::toPercentEncoding(*token);
-    Headers headers;
-    if (!caller.idToken.isEmpty())
-        headers.append({"Authorization", "Firebase " + caller.idToken.toUtf8()});
-    return Send(port(), "GET", target, {}, headers);
+    return Send(requests().Download(caller.idToken, path, token));
 }
 
 VictimData Neighbourhood::Victim() {
@@ -256,3 +247,5 @@ VictimData Neighbourhood::Victim() {
         data.files[path] = backend().File(path);
     return data;
 }
+
+} // namespace attacks

@@ -1,8 +1,10 @@
-#include "stretches.h"
+#include "attacks/stretches.h"
 
 #include <QScopeGuard>
 
 using namespace std::chrono_literals;
+
+namespace attacks {
 
 namespace {
 
@@ -53,3 +55,5 @@ Stretches::Hold::~Hold() {
     _stretches._isHeld = false;
     _stretches._changed.notify_all();
 }
+
+} // namespace attacks

@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 
+namespace attacks {
+
 /// The backend's stretching of passwords, seen from outside: how many are under way, and a hold that keeps them there.
 class Stretches {
 public:
@@ -35,3 +37,5 @@ private:
     bool _isHeld = false;
     Clock::time_point _heldUntil;
 };
+
+} // namespace attacks

@@ -1,0 +1,982 @@
+#include "attacks/attacks.h"
+
+#include "codec/hashes.h"
+#include "codec/wire_value.h"
+#include "local_backend/catalogue.h"
+#include "local_backend/context.h"
+#include "local_backend/demo/codes.h"
+#include "local_backend/order_status.h"
+#include "local_backend/paths.h"
+#include "support/small_catalogue.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QUrl>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cmath>
+#include <functional>
+#include <future>
+#include <span>
+
+namespace attacks {
+
+namespace {
+
+using codec::Json;
+using codec::MemberText;
+using local_backend::UserPath;
+using testing::AnyOf;
+using testing::Eq;
+
+constexpr auto UrlSafe = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+QString OrderPath() {
+    return local_backend::OrderPath(small::Nuri, Neighbourhood::VictimOrder);
+}
+
+/// A line of an order: a food, with options such as "customs" or "removedIngredients".
+Json Line(const QString& foodCode, const Json& options = Json::object()) {
+    Json line = {{"code", "line"}, {"food", {{"code", foodCode}}}};
+    line.update(options);
+    return line;
+}
+
+/// One line for each of `count` of each food.
+Json Lines(const std::vector<std::pair<QString, int>>& counts) {
+    Json lines = Json::array();
+    for (const auto& [foodCode, count] : counts) {
+        for (int index = 0; index < count; ++index)
+            lines.push_back({{"code", "line" + QString::number(lines.size())}, {"food", {{"code", foodCode}}}});
+    }
+    return lines;
+}
+
+Json Custom(const QString& groupCode, const QString& elementCode) {
+    return {{"primaryCode", elementCode}, {"secondaryCode", groupCode}};
+}
+
+int OrderCount(Neighbourhood& n, const Caller& caller) {
+    return n.backend().Document(UserPath(caller.id)).value_or(Json::object()).value("orderCount", 0);
+}
+
+/// A signature that the backend gave for a file whose name holds claims, laid out as a token with those claims.
+QString ForgedToken(Neighbourhood& n, const Json& claims) {
+    const QByteArray encoded = codec::WriteJson(claims).toBase64(UrlSafe);
+    const QString path = UserPath(n.anonymous.id) + "/x." + encoded;
+    EXPECT_EQ(n.Upload(n.anonymous, path, "x").status, 200);
+    const QString token = MemberText(n.Download(n.anonymous, QUrl::toPercentEncoding(path)).json(), "downloadTokens");
+    return "file " + path + '.' + token;
+}
+
+Json VictimIdClaims(Neighbourhood& n) {
+    return {{"sub", n.victim.id}, {"exp", 4'000'000'000}};
+}
+
+/// Runs `attempt` from `count` threads at once, and gives each result.
+std::vector<QString> AtOnce(int count, const std::function<QString(int)>& attempt) {
+    std::promise<void> start;
+    const std::shared_future<void> go = start.get_future().share();
+    std::vector<std::future<QString>> results;
+    for (int index = 0; index < count; ++index) {
+        results.push_back(std::async(std::launch::async, [&, index] {
+            go.wait();
+            return attempt(index);
+        }));
+    }
+    start.set_value();
+    std::vector<QString> texts;
+    for (auto& result : results)
+        texts.push_back(result.get());
+    return texts;
+}
+
+using Sockets = std::vector<std::unique_ptr<QTcpSocket>>;
+
+/// Connections that have sent the start of a request, and no more.
+Sockets Unfinished(Neighbourhood& n, int count, const QByteArray& start) {
+    Sockets sockets;
+    for (int index = 0; index < count; ++index) {
+        auto& socket = *sockets.emplace_back(std::make_unique<QTcpSocket>());
+        socket.connectToHost("127.0.0.1", n.port());
+        EXPECT_TRUE(socket.waitForConnected());
+        socket.write(start);
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten())
+            ;
+    }
+    return sockets;
+}
+
+bool IsOpen(const std::unique_ptr<QTcpSocket>& socket) {
+    return !socket->waitForDisconnected(1);
+}
+
+/// A mobile number of nobody's in the neighbourhood.
+QString Phone(int index) {
+    return "535" + QString::number(index).rightJustified(7, '0');
+}
+
+/// A text of `length` letters.
+QString Words(qsizetype length) {
+    return QString(length, QChar(u'ş'));
+}
+
+/// Places an order of one pide with a note, as the app does.
+QString OrderWithNotes(Neighbourhood& n, const Caller& caller, const QString& code, const QString& notes) {
+    const Json order = {{"code", code},
+                        {"address", {{"code", "home"}}},
+                        {"restaurant", {{"code", small::Nuri}}},
+                        {"orderItems", Lines({{small::Pide, 1}})},
+                        {"notes", notes},
+                        {"paymentMethod", 0}};
+    return n.Result(caller, "order",
+                    {{"order", codec::JsonText(order)}, {"price", 245}, {"cityCode", small::Istanbul}});
+}
+
+QString Cancel(Neighbourhood& n, const Caller& caller, const QString& code, const QString& reason) {
+    return n.Result(
+        caller, "orderStatus",
+        {{"partnerCode", small::Nuri}, {"orderCode", code}, {"orderStatus", 6}, {"cancellationReason", reason}});
+}
+
+QString Complain(Neighbourhood& n, const Caller& caller, const QString& orderCode, const QString& code,
+                 const QString& complaint = "Soğuk geldi") {
+    return n.Result(caller, "complain",
+                    {{"partnerCode", small::Nuri},
+                     {"orderCode", orderCode},
+                     {"code", code},
+                     {"complaint", complaint},
+                     {"userInfo", "5339876543"}});
+}
+
+QString CommentOnPide(Neighbourhood& n, const Caller& caller) {
+    return n.Result(caller, "comment",
+                    {{"cityCode", small::Istanbul},
+                     {"restaurantCode", small::Nuri},
+                     {"foodCode", small::Pide},
+                     {"title", "Güzel"},
+                     {"description", "Sıcaktı"}});
+}
+
+/// A rating of the caller's own in `restaurantCode`'s scores.
+Json RatingAt(Neighbourhood& n, const Caller& caller, const QString& restaurantCode) {
+    const QString id = '`' + caller.id + '`';
+    return n.Update("partners/" + restaurantCode + "/secret/scores",
+                    {{caller.id.toStdString(), {{"tasteScore", 8}, {"portionScore", 6}}}},
+                    QStringList{id + ".tasteScore", id + ".portionScore"});
+}
+
+constexpr int PaidInStars = 2;
+
+long Successes(const std::vector<QString>& results) {
+    return std::ranges::count(results, QString("SUCCESS"));
+}
+
+/// A reply's status and error message, so that a refusal for another reason, a failure or no answer at all shows.
+using Refusal = std::pair<int, QString>;
+
+Refusal RefusalOf(const Answer& answer) {
+    return {answer.status, answer.error()};
+}
+
+const Refusal DeniedDocument = {403, "Missing or insufficient permissions."};
+const Refusal DeniedFile = {403, "Permission denied."};
+const QString TooManyAttempts =
+    "TOO_MANY_ATTEMPTS_TRY_LATER : Too many unsuccessful sign-in attempts. Please try again later.";
+/// As many as the backend stretches at once.
+constexpr int StretchedAtOnce = 8;
+/// Wrong passwords that an address is allowed before it must wait.
+constexpr int FreeGuesses = 5;
+
+// A row plays one attack as `n.anonymous` or `n.neighbour`: `n.Call` sends an enciphered function call, `n.Commit`
+// raw document writes, `n.Post` and `Exchange` whatever bytes it likes.
+const Attack Attacks[] = {
+    // Forged sessions
+    {"DownloadTokenAsRefreshToken",
+     [](Neighbourhood& n) {
+         const QString forged = ForgedToken(n, {{"renews", n.victim.id}});
+         const Answer answer = n.Renew(forged);
+         EXPECT_EQ(answer.status, 400);
+         EXPECT_EQ(answer.error(), "INVALID_REFRESH_TOKEN");
+     },
+     FitForSoak},
+    {"DownloadTokenLooksUpTheVictim",
+     [](Neighbourhood& n) {
+         const Answer answer = n.Accounts("lookup", {{"idToken", ForgedToken(n, VictimIdClaims(n))}});
+         EXPECT_EQ(RefusalOf(answer), Refusal(400, "INVALID_ID_TOKEN"));
+         EXPECT_FALSE(answer.body.contains(Neighbourhood::VictimEmail.toUtf8()));
+     },
+     FitForSoak},
+    {"DownloadTokenDeletesTheVictim",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(RefusalOf(n.Accounts("delete", {{"idToken", ForgedToken(n, VictimIdClaims(n))}})),
+                   Refusal(400, "INVALID_ID_TOKEN"));
+     },
+     FitForSoak},
+    {"DownloadTokenReadsAndCancelsAsTheVictim",
+     [](Neighbourhood& n) {
+         const Caller forged{.idToken = ForgedToken(n, VictimIdClaims(n))};
+         EXPECT_EQ(RefusalOf(n.Get(forged, local_backend::UserSecretPath(n.victim.id))),
+                   Refusal(401, "The token is invalid or has expired."));
+         EXPECT_EQ(n.Result(forged, "orderStatus",
+                            {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
+                   "401");
+     },
+     FitForSoak},
+    {"ForgedClaimsUnderARealSignature",
+     [](Neighbourhood& n) {
+         // The neighbour's own token, claiming the victim under the neighbour's signature, and one signed by nobody.
+         const QString token = n.neighbour.idToken;
+         Json claims = codec::ParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), UrlSafe))
+                           .value_or(Json::object());
+         claims["sub"] = n.victim.id;
+         const QString victims = codec::WriteJson(claims).toBase64(UrlSafe);
+         const QString forged = token.section('.', 0, 0) + '.' + victims + '.' + token.section('.', 2);
+         const QString unsignedToken =
+             QByteArray(R"({"alg":"none","typ":"JWT"})").toBase64(QByteArray::Base64UrlEncoding) + '.' + victims + '.';
+         for (const QString& wrong : {forged, unsignedToken}) {
+             for (const QString& path : {UserPath(n.victim.id), local_backend::UserSecretPath(n.victim.id)})
+                 EXPECT_EQ(RefusalOf(n.Get({.idToken = wrong}, path)),
+                           Refusal(401, "The token is invalid or has expired."))
+                     << "read with a forged token: " << path.toStdString();
+         }
+         EXPECT_EQ(n.Result({.idToken = forged}, "delete", Json::object()), "401")
+             << "delete an account with a forged token";
+     },
+     FitForSoak},
+    {"TokenOfAnotherKindOrShape",
+     [](Neighbourhood& n) {
+         const QString token = n.neighbour.idToken;
+         const QString claims = token.section('.', 1, 1);
+         const QString signature = token.section('.', 2);
+         const QString padded =
+             QByteArray::fromBase64(claims.toLatin1(), UrlSafe).toBase64(QByteArray::Base64UrlEncoding);
+         for (const QString& wrong : {n.neighbour.refreshToken, token + "=", token.section('.', 0, 1) + '.' + padded,
+                                      "e30." + claims + '.' + signature, ' ' + token, token + ".x"})
+             EXPECT_EQ(RefusalOf(n.Get({.idToken = wrong}, UserPath(n.neighbour.id))),
+                       Refusal(401, "The token is invalid or has expired."))
+                 << wrong.toStdString();
+         EXPECT_EQ(n.Renew(n.neighbour.idToken).error(), "INVALID_REFRESH_TOKEN");
+     },
+     FitForSoak},
+
+    // Wrong passwords
+    {"GuessesTheVictimsPassword",
+     [](Neighbourhood& n) {
+         QStringList answers;
+         for (int guess = 0; guess < 12; ++guess) {
+             const QString email = guess % 2 ? Neighbourhood::VictimEmail : Neighbourhood::VictimEmail.toUpper();
+             answers << n.SignIn(email, "guess " + QString::number(guess)).error();
+         }
+         EXPECT_EQ(answers, QStringList(FreeGuesses, "INVALID_PASSWORD") + QStringList(7, TooManyAttempts));
+         EXPECT_EQ(RefusalOf(n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword)),
+                   Refusal(400, TooManyAttempts))
+             << "the right password waits its turn too, or a guesser would learn it";
+     },
+     GuessesPasswords},
+    {"GuessesSideBySide",
+     [](Neighbourhood& n) {
+         // Each guess that passes the count is held in its stretch until every other has been counted or refused,
+         // so that all are checked before any is answered.
+         for (int round = 0; round < 3; ++round) {
+             std::atomic<int> answered = 0;
+             std::future<std::vector<QString>> guesses;
+             {
+                 const Stretches::Hold hold(n.stretches);
+                 guesses = std::async(std::launch::async, [&] {
+                     return AtOnce(StretchedAtOnce, [&](int guess) {
+                         const QString error =
+                             n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
+                         ++answered;
+                         return error;
+                     });
+                 });
+                 EXPECT_TRUE(n.stretches.WaitUntil(
+                     [&](int underWay) { return underWay + answered.load() == StretchedAtOnce; }));
+             }
+             const std::vector<QString> answers = guesses.get();
+             QStringList sorted(answers.begin(), answers.end());
+             sorted.sort();
+             EXPECT_EQ(sorted, QStringList(FreeGuesses, "INVALID_PASSWORD") +
+                                   QStringList(StretchedAtOnce - FreeGuesses, TooManyAttempts))
+                 << "round " << round;
+             n.Later(local_backend::Day); // which forgives them
+         }
+     },
+     GuessesPasswords},
+
+    // One neighbour stalls everyone
+    {"UploadsWithoutEnd",
+     [](Neighbourhood& n) {
+         const QByteArray large(7 * 1024 * 1024, 'x');
+         std::vector<int> statuses;
+         for (int file = 0; file < 4; ++file)
+             statuses.push_back(
+                 n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/" + QString::number(file), large).status);
+         EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 403, 403));
+         EXPECT_EQ(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/0", large).status, 200) << "a replacement";
+         EXPECT_THAT(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/4", large).error().toStdString(),
+                     testing::HasSubstr("at most"));
+     }},
+    {"TimestampDocumentsWithoutEnd",
+     [](Neighbourhood& n) {
+         const auto stamps = [&](int first, int count, const QString& value) {
+             std::vector<Json> writes;
+             for (int index = first; index < first + count; ++index)
+                 writes.push_back(
+                     n.Update(UserPath(n.neighbour.id) + "/timestamps/t" + QString::number(index), {{"value", value}}));
+             return n.Commit(n.neighbour, writes);
+         };
+         EXPECT_EQ(stamps(0, 400, "").status, 200);
+         EXPECT_EQ(stamps(400, 400, "").status, 200);
+         const Answer third = stamps(800, 400, "");
+         EXPECT_EQ(third.status, 403);
+         EXPECT_THAT(third.error().toStdString(), testing::HasSubstr("at most"));
+         EXPECT_EQ(stamps(800, 100, "").status, 200) << "up to the limit";
+
+         const QString large(400 * 1024, 'x');
+         std::vector<int> statuses;
+         for (int index = 0; index < 12; ++index)
+             statuses.push_back(stamps(index, 1, large).status);
+         const auto refused = std::ranges::find(statuses, 403);
+         EXPECT_GE(refused - statuses.begin(), 8) << "8 of 400 KB fit in 4 MB";
+         EXPECT_TRUE(refused != statuses.end() && std::all_of(refused, statuses.end(), [](int s) { return s == 403; }));
+     }},
+    {"SlowConnectionsBeforeARead",
+     [](Neighbourhood& n) {
+         const Sockets slow = Unfinished(n, 300, "POST /v1/x HTTP/1.1\r\nX-Slow: 1\r\n");
+         EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+         EXPECT_EQ(std::ranges::count_if(slow, IsOpen), 300) << "the read was answered while they all waited";
+         for (const auto& socket : slow) {
+             socket->write("X-Slower: 1\r\n");
+             socket->flush();
+         }
+         EXPECT_TRUE(slow.back()->waitForDisconnected(60'000)) << "however steadily a request trickles, it ends";
+     },
+     NeedsServer},
+    {"SlowSignInsBeforeARead",
+     [](Neighbourhood& n) {
+         // More than there are workers for other requests.
+         constexpr int Count = 20;
+         const auto email = [](int index) { return "komsu" + QString::number(index) + "@ornek.com"; };
+         AtOnce(Count, [&](int index) { return n.SignUp(email(index)).id; });
+         std::atomic<int> signedIn = 0;
+         std::vector<std::future<int>> signIns;
+         {
+             const Stretches::Hold hold(n.stretches);
+             for (int index = 0; index < Count; ++index) {
+                 signIns.push_back(std::async(std::launch::async, [&, index] {
+                     const int status = n.SignIn(email(index), "a password").status;
+                     ++signedIn;
+                     return status;
+                 }));
+             }
+             ASSERT_TRUE(n.stretches.WaitUntil([](int underWay) { return underWay >= StretchedAtOnce; }));
+             EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+             EXPECT_EQ(n.stretches.underWay(), StretchedAtOnce) << "the read was answered while they were held";
+             EXPECT_EQ(signedIn.load(), 0);
+         }
+         for (auto& signIn : signIns)
+             EXPECT_EQ(signIn.get(), 200);
+     },
+     NeedsServer},
+
+    // Sign-up
+    {"ControlCharactersInSignUp",
+     [](Neighbourhood& n) {
+         for (const char16_t character : {u'\0', u'\x01', u'\x1b', u'\x7f', u'\x85', u'\u200e', u'\u2028'}) {
+             const QString email = "kur" + QString(QChar(character)) + "ban@ornek.com";
+             const Answer answer = n.Accounts("signUp", {{"email", email}, {"password", "a password"}});
+             EXPECT_EQ(answer.error(), "INVALID_EMAIL") << int(character);
+         }
+         EXPECT_EQ(n.backend().AccountIds().size(), 3);
+     }},
+
+    // What held already, so that it stays held
+    {"ReadsTheVictimsDocuments",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.victim.id);
+         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+             for (const QString& path : {home, local_backend::UserSecretPath(n.victim.id),
+                                         local_backend::StarsPath(n.victim.id, small::Istanbul),
+                                         local_backend::SummariesPath(n.victim.id, "home"), OrderPath()})
+                 EXPECT_EQ(RefusalOf(n.Get(caller, path)), DeniedDocument) << path.toStdString();
+             const Answer picture =
+                 n.Download(caller, QUrl::toPercentEncoding(home + '/' + Neighbourhood::VictimPicture));
+             EXPECT_EQ(RefusalOf(picture), DeniedFile);
+         }
+     }},
+    {"WritesTheVictimsDocuments",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.victim.id);
+         const std::vector<Json> writes = {
+             n.Update(home, {{"activeAddressCode", "elsewhere"}}, QStringList{"activeAddressCode"}),
+             n.Update(OrderPath(), {{"isRated", true}}, QStringList{"isRated"}), Json{{"delete", n.Name(OrderPath())}},
+             Json{{"delete", n.Name(local_backend::StarsPath(n.victim.id, small::Istanbul))}},
+             n.Rating(n.victim.id, 2, 2)};
+         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+             for (const Json& write : writes)
+                 EXPECT_EQ(RefusalOf(n.Commit(caller, {write})), DeniedDocument) << write.dump();
+             EXPECT_EQ(RefusalOf(n.Upload(caller, home + '/' + Neighbourhood::VictimPicture, "someone else")),
+                       DeniedFile);
+         }
+     }},
+    {"WritesEachOfTheVictimsCollections",
+     [](Neighbourhood& n) {
+         // Every document that the harness counts as the victim's, and a new one beside each.
+         const std::string id = n.victim.id.toStdString();
+         std::vector<Json> writes;
+         QStringList paths = {UserPath(n.victim.id) + "/timestamps/planted", UserPath(n.victim.id) + "/planted/x"};
+         for (const auto& [key, document] : n.Victim().documents) {
+             const QString path = key.section(' ', 0, 0);
+             paths << path << path.section('/', 0, -2) + "/planted";
+             if (path != key)
+                 writes.push_back(n.Update(path, {{id, {{"planted", 1}}}}, QStringList{'`' + n.victim.id + '`'}));
+         }
+         paths.removeDuplicates();
+         for (const QString& path : paths) {
+             writes.push_back({{"delete", n.Name(path)}});
+             writes.push_back(n.Update(path, {{"value", "planted"}}));
+             writes.push_back(n.Update(path, {{"planted", 1}}, QStringList{"planted"}));
+         }
+         ASSERT_GE(writes.size(), 60);
+         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+             for (const Json& write : writes)
+                 EXPECT_EQ(RefusalOf(n.Commit(caller, {write})), DeniedDocument) << write.dump();
+             EXPECT_EQ(RefusalOf(n.Upload(caller, UserPath(n.victim.id) + "/planted.png", "x")), DeniedFile);
+         }
+     }},
+    {"WritesWhatOnlyTheBackendWrites",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.neighbour.id);
+         const std::vector<Json> writes = {
+             n.Update(home, {{"orderCount", 99}}, QStringList{"orderCount"}),
+             n.Update(home, {{"rewardsSpent", -1000}}, QStringList{"rewardsSpent"}),
+             n.Update(local_backend::StarsPath(n.neighbour.id, small::Istanbul), {{small::Nuri.toStdString(), 100000}}),
+             n.Update(local_backend::UserSecretPath(n.neighbour.id), {{"phone", Neighbourhood::VictimPhone}},
+                      QStringList{"phone"}),
+             n.Update(local_backend::UserSecretPath(n.neighbour.id), {{"inviterRestaurantCode", small::Kozbasi}},
+                      QStringList{"inviterRestaurantCode"}),
+             n.Update("phones/" + codec::PhoneKey(Neighbourhood::VictimPhone, n.settings().phoneSalt), {{"x", 1}}),
+             n.Update("caches/appdata", {{"lock", true}})};
+         for (const Json& write : writes)
+             EXPECT_EQ(RefusalOf(n.Commit(n.neighbour, {write})), DeniedDocument) << write.dump();
+     },
+     FitForSoak},
+    {"OddPaths",
+     [](Neighbourhood& n) {
+         const QString victimHome = UserPath(n.victim.id);
+         const Refusal noName = {400, "That is no document's name."};
+         const std::pair<QString, Refusal> documents[] = {{UserPath(n.neighbour.id) + "/../" + n.victim.id, noName},
+                                                          {"users//" + n.victim.id, noName},
+                                                          {victimHome + "/secret/data/", noName},
+                                                          {"/" + victimHome, noName},
+                                                          {"users/" + n.victim.id + "%2Fsecret", DeniedDocument}};
+         for (const auto& [path, refusal] : documents)
+             EXPECT_EQ(RefusalOf(n.Get(n.neighbour, path)), refusal) << path.toStdString();
+         const QString picture = victimHome + '/' + Neighbourhood::VictimPicture;
+         const QString token =
+             MemberText(n.Download(n.victim, QUrl::toPercentEncoding(picture)).json(), "downloadTokens");
+         const Refusal missing = {404, "There is no such file."};
+         const std::pair<QString, Refusal> files[] = {{"caches%2F..%2F" + QUrl::toPercentEncoding(picture), missing},
+                                                      {QUrl::toPercentEncoding(picture + "/"), DeniedFile},
+                                                      {QUrl::toPercentEncoding(picture).toUpper(), missing}};
+         for (const auto& [path, refusal] : files) {
+             const Answer answer = n.Download(n.neighbour, path, token);
+             EXPECT_EQ(RefusalOf(answer), refusal) << path.toStdString();
+             EXPECT_FALSE(answer.body.contains("face"));
+         }
+         EXPECT_EQ(RefusalOf(n.Download({}, QUrl::toPercentEncoding(picture), token + "x")), DeniedFile);
+         EXPECT_EQ(n.Download({}, QUrl::toPercentEncoding(picture), token).body, "the victim's face");
+     }},
+    {"MalformedBodiesAndEnvelopes",
+     [](Neighbourhood& n) {
+         const QString commit = "/v1/" + n.Name("") + ":commit";
+         const Refusal noObject = {400, "The body is no JSON object."};
+         const std::pair<QByteArray, Refusal> bodies[] = {
+             {"not JSON", noObject},
+             {"[]", noObject},
+             {R"({"writes":"all"})", {400, R"("writes" is no list, or too long.)"}},
+             {R"({"writes":[{"update":{"name":7}}]})", {400, "That is no document's name."}},
+             {QByteArray(100'000, '[') + QByteArray(100'000, ']'), noObject},
+             {"\xff\xfe{}", noObject}};
+         for (const auto& [body, refusal] : bodies)
+             EXPECT_EQ(RefusalOf(n.Post(commit, body, n.neighbour)), refusal) << body.left(40).toStdString();
+         const QString cancel = n.FunctionTarget("orderStatus");
+         const Refusal unreadable = {400, "The envelope cannot be read."};
+         const std::pair<QByteArray, Refusal> envelopes[] = {
+             {"{}", unreadable},
+             {R"({"data":"garbage"})", unreadable},
+             {R"({"data":7})", unreadable},
+             {"{\"data\":\"" + QByteArray(600'000, 'A') + "\"}", {413, "The request is too large."}}};
+         for (const auto& [body, refusal] : envelopes)
+             EXPECT_EQ(RefusalOf(n.Post(cancel, body, n.neighbour)), refusal) << body.left(40).toStdString();
+     },
+     FitForSoak},
+    {"SqlLookingText",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(n.SignIn("x'OR'1'='1@ornek.com", "' OR 1=1 --").error(), "EMAIL_NOT_FOUND");
+         EXPECT_EQ(RefusalOf(n.Get(n.neighbour, "users/' OR path LIKE '%")), DeniedDocument);
+         const QString stamp = UserPath(n.neighbour.id) + "/timestamps/x'); DELETE FROM documents; --";
+         EXPECT_EQ(n.Commit(n.neighbour, {n.Update(stamp, {{"value", "'; DROP TABLE accounts; --"}})}).status, 200);
+         EXPECT_EQ(n.Result(n.neighbour, "orderStatus",
+                            {{"partnerCode", small::Nuri}, {"orderCode", "' OR '1'='1"}, {"status", 6}}),
+                   "WRONG_ORDER");
+     },
+     FitForSoak},
+    {"IllegalStatusMoves",
+     [](Neighbourhood& n) {
+         for (const int status : {4, 6, 7})
+             EXPECT_EQ(
+                 n.Result(
+                     n.neighbour, "orderStatus",
+                     {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", status}}),
+                 "WRONG_ORDER");
+         EXPECT_EQ(n.Result(n.neighbour, "complain",
+                            {{"partnerCode", small::Nuri},
+                             {"orderCode", Neighbourhood::VictimOrder},
+                             {"code", "C1"},
+                             {"complaint", "Soğuktu"},
+                             {"userInfo", ""}}),
+                   "WRONG_ORDER");
+         EXPECT_EQ(n.Result(n.anonymous, "orderStatus",
+                            {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
+                   "NOT_REGISTERED");
+     }},
+    {"RaceOnStars",
+     [](Neighbourhood& n) {
+         const QString stars = local_backend::StarsPath(n.neighbour.id, small::Istanbul);
+         const auto starsLeft = [&] {
+             return n.backend().Document(stars).value().value(small::Nuri.toStdString(), -1);
+         };
+         n.backend().PutDocument(stars, {{small::Nuri.toStdString(), 300}});
+         ASSERT_EQ(n.Order(n.neighbour, "STARS", PaidInStars), "SUCCESS");
+         ASSERT_EQ(starsLeft(), 300 - 245);
+         // Each cancel that passed would give the stars back again.
+         const auto cancels = AtOnce(8, [&](int) {
+             return n.Result(n.neighbour, "orderStatus",
+                             {{"partnerCode", small::Nuri},
+                              {"orderCode", "STARS"},
+                              {"orderStatus", int(local_backend::OrderStatus::CANCELLED_BY_USER)}});
+         });
+         EXPECT_EQ(std::ranges::count(cancels, QString("WRONG_STATUS")), 7);
+         EXPECT_EQ(Successes(cancels), 1);
+         EXPECT_EQ(starsLeft(), 300);
+         EXPECT_EQ(n.backend().Document(UserPath(n.neighbour.id)).value().value("rewardsSpent", -1), 0);
+     }},
+    {"RaceOnTheLastUseOfAnInvitation",
+     [](Neighbourhood& n) {
+         const QString invitation = n.backend().IssueInvitation({.uses = 1});
+         std::vector<Caller> callers;
+         for (int index = 0; index < 8; ++index)
+             callers.push_back(n.Verified("yeni" + QString::number(index) + "@ornek.com", Phone(index)));
+         EXPECT_EQ(Successes(AtOnce(8, [&](int index) { return n.Redeem(callers[size_t(index)], invitation); })), 1);
+     }},
+
+    // Numbers that are no scores
+    {"ScoresThatAreNoNumbersOrTooLarge",
+     [](Neighbourhood& n) {
+         const QString id = n.neighbour.id;
+         const auto rating = [&](const Json& taste) {
+             Json write = n.Update(Neighbourhood::ScoresPath(), {}, QStringList{'`' + id + '`'});
+             const Json fields = {{"tasteScore", {{"doubleValue", taste}}}, {"portionScore", {{"doubleValue", 8.0}}}};
+             write["update"]["fields"] = {{id.toStdString(), {{"mapValue", {{"fields", fields}}}}}};
+             return write;
+         };
+         // A NaN that was stored before numbers were checked.
+         Json scores = n.backend().Document(Neighbourhood::ScoresPath()).value();
+         scores["stranger"] = {{"tasteScore", std::nan("")}, {"portionScore", 8.0}};
+         n.backend().PutDocument(Neighbourhood::ScoresPath(), scores);
+         const std::string before = n.backend().Document(Neighbourhood::ScoresPath())->dump();
+         const std::pair<Json, int> attacks[] = {{"NaN", 400}, {"Infinity", 400}, {"-Infinity", 400}, {1e308, 403}};
+         for (const auto& [taste, status] : attacks) {
+             EXPECT_EQ(n.Commit(n.neighbour, {rating(taste)}).status, status) << taste;
+             EXPECT_EQ(n.backend().Document(Neighbourhood::ScoresPath())->dump(), before);
+         }
+         EXPECT_EQ(n.Commit(n.victim, {n.Rating(n.victim.id, 6, 4)}).status, 200)
+             << "a stored NaN holds up no rating beside it";
+     }},
+
+    // Orders that the app would not send
+    {"OrdersThatTheAppWouldNotSend",
+     [](Neighbourhood& n) {
+         const Json hot = Custom(small::AciSeviyesi, small::Acisiz);
+         const QString duble = local_backend::CodeOf("Porsiyon Duble");
+         const QString hidden = local_backend::FoodCode("nuri", "Ramazan Pidesi");
+         const QString heading = local_backend::FoodCode("nuri", "Yanına");
+         const QString unplaced = local_backend::FoodCode("nuri", "Aşure");
+         const struct {
+             const char* attack;
+             QString restaurantCode;
+             Json lines;
+             double price;
+             QString result;
+         } orders[] = {
+             {"37 000 ₺ in cash", small::Nuri, Lines({{small::Pide, 142}, {small::Lahmacun, 26}}), 37'000,
+              "OVER_PRICE"},
+             {"below the least", small::Nuri, Lines({{small::Lahmacun, 1}}), 85, "INSUFFICIENT_PRICE"},
+             {"two of one choice", small::Kozbasi,
+              Json::array(
+                  {Line(small::AdanaDurum, {{"customs", Json::array({hot, Custom(small::Porsiyon, small::BirBucuk),
+                                                                     Custom(small::Porsiyon, duble)})}})}),
+              415, "WRONG_CHOICES"},
+             {"a forced choice left out", small::Kozbasi, Json::array({Line(small::AdanaDurum)}), 185, "WRONG_CHOICES"},
+             {"a fixed ingredient removed", small::Kozbasi,
+              Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
+                                                    {"removedIngredients", Json::array({{{"code", small::Lavas}}})}})}),
+              185, "NOT_ON_MENU"},
+             {"an extra twice", small::Kozbasi,
+              Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
+                                                    {"addedIngredients", Json::array({{{"code", small::Kasar}},
+                                                                                      {{"code", small::Kasar}}})}})}),
+              235, "WRONG_CHOICES"},
+             {"a choice twice", small::Kozbasi,
+              Json::array(
+                  {Line(small::AdanaDurum, {{"customs", Json::array({hot, Custom(small::Yanina, small::Haydari),
+                                                                     Custom(small::Yanina, small::Haydari)})}})}),
+              255, "WRONG_CHOICES"},
+             {"a hidden food", small::Nuri, Lines({{small::Pide, 1}, {hidden, 1}}), 270, "NOT_ON_MENU"},
+             {"a heading", small::Nuri, Lines({{small::Pide, 1}, {heading, 1}}), 245, "NOT_ON_MENU"},
+             {"1500 headings", small::Nuri, Lines({{small::Pide, 1}, {heading, 1500}}), 245, "NOT_ON_MENU"},
+             {"an entry with no place in the menu", small::Nuri, Lines({{small::Pide, 1}, {unplaced, 1}}), 335,
+              "NOT_ON_MENU"},
+             {"a kuruş off the price", small::Nuri, Lines({{small::Pide, 1}}), 245.01, "WRONG_PRICE"},
+         };
+         const QStringList placed = n.backend().DocumentPaths("partners");
+         int number = 0;
+         for (const auto& order : orders) {
+             const QString code = "REFUSED" + QString::number(++number);
+             EXPECT_EQ(n.Order(n.neighbour, code, order.restaurantCode, order.lines, order.price), order.result)
+                 << order.attack;
+         }
+         EXPECT_EQ(n.backend().DocumentPaths("partners"), placed);
+         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
+     }},
+    {"OrdersAgainWhileOneIsUnderWay",
+     [](Neighbourhood& n) {
+         const auto results =
+             AtOnce(6, [&](int index) { return n.Order(n.neighbour, "AGAIN" + QString::number(index)); });
+         EXPECT_EQ(Successes(results), 1);
+         EXPECT_EQ(std::ranges::count(results, QString("ORDER_IN_PROGRESS")), 5);
+         EXPECT_EQ(n.Order(n.neighbour, "LATER"), "ORDER_IN_PROGRESS");
+         const QString placed = "AGAIN" + QString::number(std::ranges::find(results, "SUCCESS") - results.begin());
+         for (const auto status : {local_backend::OrderStatus::PREPARING, local_backend::OrderStatus::DELIVERING}) {
+             n.backend().MoveOrder(placed, status);
+             EXPECT_EQ(n.Order(n.neighbour, "ACCEPTED"), "ORDER_IN_PROGRESS") << "once it is accepted too";
+         }
+         EXPECT_EQ(OrderCount(n, n.neighbour), 1);
+     }},
+    {"OrdersToAnAddressThatIsNotTheCallersOwn",
+     [](Neighbourhood& n) {
+         // An address of its own in Bebek, which Közbaşı does not serve.
+         const Json home = n.backend().Document(UserPath(n.neighbour.id)).value()["addresses"][0];
+         Json far = home;
+         far.update({{"code", "far"}, {"districtCode", small::Besiktas}, {"neighbourhoodCode", small::Bebek}});
+         ASSERT_FALSE(
+             n.Commit(n.neighbour, {n.Update(UserPath(n.neighbour.id), {{"addresses", Json::array({home, far})}},
+                                             QStringList{"addresses"})})
+                 .error()
+                 .size());
+         const Json pide = Lines({{small::Pide, 1}});
+         const Json kozbasi = Json::array(
+             {Line(small::AdanaDurum, {{"customs", Json::array({Custom(small::AciSeviyesi, small::Acisiz)})}})});
+         const struct {
+             const char* attack;
+             QString restaurantCode;
+             Json lines;
+             double price;
+             QString addressCode;
+         } orders[] = {
+             {"an address that it does not have", small::Nuri, pide, 245, "victims"},
+             {"its own address, where the restaurant does not deliver", small::Kozbasi, kozbasi, 185, "far"},
+         };
+         int number = 0;
+         for (const auto& order : orders) {
+             const Json address = {{"code", order.addressCode}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}};
+             EXPECT_EQ(n.Order(n.neighbour, "ELSEWHERE" + QString::number(++number), order.restaurantCode, order.lines,
+                               order.price, 0, address),
+                       "WRONG_ADDRESS")
+                 << order.attack;
+         }
+         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
+
+         // Its own address with another street: the order goes to the street that is stored.
+         const Json moved = {{"code", "home"}, {"name", "Ev"}, {"details", "Başka Sokak 1"}};
+         ASSERT_EQ(n.Order(n.neighbour, "MOVED", small::Nuri, pide, 245, 0, moved), "SUCCESS");
+         const Json kept = n.backend().Document("partners/" + small::Nuri + "/orders/MOVED").value();
+         EXPECT_EQ(codec::MemberText(kept["address"], "details"), "Moda Caddesi 12");
+     }},
+    {"OrdersWhileTheRestaurantIsClosed",
+     [](Neighbourhood& n) {
+         // It opens at 05:00 and closes at 04:59 the next day.
+         const QDateTime now = QDateTime::fromMSecsSinceEpoch(qint64(n.now()));
+         n.Later(double(now.msecsTo(QDateTime(now.date().addDays(1), QTime(4, 59, 30)))));
+         EXPECT_EQ(n.Order(n.neighbour, "LATE"), "CLOSED");
+         n.Later(local_backend::Minute);
+         EXPECT_EQ(n.Order(n.neighbour, "EARLY"), "SUCCESS") << "open again at 05:00:30";
+     }},
+
+    // Codes sent to a number
+    {"CodesToOneNumberFromManyAccounts",
+     [](Neighbourhood& n) {
+         const QString phone = "5301112233";
+         std::vector<Caller> askers;
+         QStringList sends;
+         for (int index = 0; index < 20; ++index) {
+             askers.push_back(n.SignUp("soran" + QString::number(index) + "@ornek.com"));
+             sends << n.Result(askers.back(), "startVerification", {{"phone", phone}});
+         }
+         EXPECT_EQ(sends, QStringList(5, "SUCCESS") + QStringList(15, "WRONG_VERIFICATION_COUNTER_A"));
+
+         const QString code = n.SentCode(phone);
+         QString wrong;
+         for (const QChar digit : code)
+             wrong += QChar('0' + (digit.digitValue() + 5) % 10);
+         QStringList guesses;
+         for (const Caller& asker : std::span(askers).first(5)) {
+             for (int guess = 0; guess < 5; ++guess)
+                 guesses << n.Verify(asker, phone, wrong);
+         }
+         EXPECT_EQ(guesses,
+                   QStringList(10, "WRONG_VERIFICATION_CODE") + QStringList(15, "WRONG_VERIFICATION_COUNTER_B"));
+         EXPECT_EQ(n.Verify(askers[4], phone, code), "WRONG_VERIFICATION_COUNTER_B") << "even the right code";
+         EXPECT_FALSE(n.backend().Document("phones/" + codec::PhoneKey(phone, n.settings().phoneSalt)));
+
+         n.Later(local_backend::Day);
+         n.Customer("sahibi@ornek.com", phone);
+     }},
+
+    // Invitations
+    {"RedeemsOneInvitationAgainAndAgain",
+     [](Neighbourhood& n) {
+         const QString invitation = n.backend().IssueInvitation({.uses = 2});
+         const QString path = "invitations/" + invitation.mid(31, 17);
+         EXPECT_EQ(Successes(AtOnce(8, [&](int) { return n.Redeem(n.neighbour, invitation); })), 8);
+         EXPECT_EQ(n.backend().Document(path)->value("uses", -1), 1);
+         EXPECT_EQ(n.Redeem(n.Verified("ikinci@ornek.com", Phone(1)), invitation), "SUCCESS");
+         EXPECT_EQ(n.Redeem(n.neighbour, invitation), "SUCCESS") << "a use of its own, though none is left";
+         EXPECT_EQ(n.Redeem(n.Verified("ucuncu@ornek.com", Phone(2)), invitation), "WRONG_QR_COUNTER");
+         EXPECT_EQ(n.backend().Document(path)->value("uses", -1), 0);
+     }},
+
+    // What one account keeps and does
+    {"ScoresWhereItHasNoDeliveredOrder",
+     [](Neighbourhood& n) {
+         const QString nowhere = "nowhereIstanbul0000000000000";
+         for (const QString& restaurantCode : {small::Nuri, nowhere}) {
+             const Answer answer = n.Commit(n.neighbour, {RatingAt(n, n.neighbour, restaurantCode)});
+             EXPECT_EQ(answer.status, 403);
+             EXPECT_EQ(answer.error(), "Missing or insufficient permissions.");
+         }
+         EXPECT_FALSE(n.backend().Document("partners/" + nowhere + "/secret/scores"));
+         ASSERT_EQ(n.Order(n.neighbour, "UNDERWAY"), "SUCCESS");
+         n.backend().MoveOrder("UNDERWAY", local_backend::OrderStatus::DELIVERING);
+         EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Nuri)}).status, 403) << "not yet delivered";
+         n.backend().MoveOrder("UNDERWAY", local_backend::OrderStatus::COMPLETE);
+         EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Nuri)}).status, 200);
+         EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Kozbasi)}).status, 403) << "another one";
+     }},
+    {"LongTextsAndComplaintsWithoutEnd",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(OrderWithNotes(n, n.neighbour, "LOUD", Words(101)), "TOO_LONG");
+         ASSERT_EQ(OrderWithNotes(n, n.neighbour, "NOTED", Words(100)), "SUCCESS");
+         EXPECT_EQ(Cancel(n, n.neighbour, "NOTED", Words(101)), "TOO_LONG");
+         ASSERT_EQ(Cancel(n, n.neighbour, "NOTED", Words(100)), "SUCCESS");
+         const Json summaries = n.backend().Document(UserPath(n.neighbour.id) + "/orders/home").value();
+         EXPECT_EQ(MemberText(summaries["NOTED"], "cancellationReason").size(), 100);
+
+         EXPECT_EQ(Complain(n, n.neighbour, "NOTED", "C0", Words(501)), "TOO_LONG");
+         QStringList complaints;
+         for (int index = 1; index <= 4; ++index)
+             complaints << Complain(n, n.neighbour, "NOTED", "C" + QString::number(index), Words(500));
+         EXPECT_EQ(complaints, QStringList({"SUCCESS", "SUCCESS", "SUCCESS", "TOO_MANY_COMPLAINTS"}));
+         EXPECT_FALSE(n.backend().Document("partners/" + small::Nuri + "/complaints/C4"));
+         const Caller other = n.Customer("baska@ornek.com", Phone(1));
+         ASSERT_EQ(OrderWithNotes(n, other, "OTHER", ""), "SUCCESS");
+         ASSERT_EQ(Cancel(n, other, "OTHER", ""), "SUCCESS");
+         EXPECT_EQ(Complain(n, other, "OTHER", "O1"), "SUCCESS") << "the bound is one order's";
+     }},
+    {"WhatACallMakesCountsAgainstTheCaller",
+     [](Neighbourhood& n) {
+         // An order makes its summaries and history below the user, and itself below the restaurant.
+         const QString home = UserPath(n.neighbour.id);
+         const auto own = [&] { return n.backend().DocumentPaths(home).size() + 1; };
+         std::vector<Json> stamps;
+         for (qsizetype index = own(); index < 998; ++index)
+             stamps.push_back(n.Update(home + "/timestamps/t" + QString::number(index), {{"value", ""}}));
+         for (size_t first = 0; first < stamps.size(); first += 400) {
+             const auto batch = std::span(stamps).subspan(first, std::min<size_t>(400, stamps.size() - first));
+             ASSERT_EQ(n.Commit(n.neighbour, {batch.begin(), batch.end()}).status, 200);
+         }
+         const Json order = {{"code", "FULL"},
+                             {"address", {{"code", "home"}}},
+                             {"restaurant", {{"code", small::Nuri}}},
+                             {"orderItems", Lines({{small::Pide, 1}})},
+                             {"paymentMethod", 0}};
+         const Answer answer =
+             n.Post(n.FunctionTarget("order"),
+                    n.Envelope({{"order", codec::JsonText(order)}, {"price", 245}, {"cityCode", small::Istanbul}}),
+                    n.neighbour);
+         EXPECT_EQ(answer.status, 403);
+         EXPECT_EQ(answer.error(), "An account may keep at most 1000 documents of 4 MB in all.");
+         EXPECT_FALSE(n.backend().Document(local_backend::OrderPath(small::Nuri, "FULL")));
+         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
+         ASSERT_EQ(n.Commit(n.neighbour, {{{"delete", n.Name(home + "/timestamps/t997")}}}).status, 200);
+         EXPECT_EQ(n.Order(n.neighbour, "ROOM"), "SUCCESS") << "with room for all three";
+     }},
+    {"DeletionsWhileOthersRead",
+     [](Neighbourhood& n) {
+         // What strangers left in the restaurants' documents, more than a deletion could read in time.
+         local_backend::Catalogue left;
+         for (int index = 0; index < 60'000; ++index) {
+             const QString code = QString::number(index);
+             left.documents["partners/" + small::Nuri + "/complaints/" + code] = {
+                 {"userCode", "stranger" + code}, {"orderCode", code}, {"complaint", Words(200)}};
+         }
+         n.backend().LayIn(left);
+         std::atomic<bool> isOver = false;
+         std::atomic<int> deletions = 0;
+         std::vector<std::future<void>> churners;
+         for (int churner = 0; churner < 4; ++churner) {
+             churners.push_back(std::async(std::launch::async, [&, churner] {
+                 for (int round = 0; !isOver; ++round) {
+                     const Caller caller = n.SignUp(QString("gelip%1x%2@ornek.com").arg(churner).arg(round));
+                     if (n.Accounts("delete", {{"idToken", caller.idToken}}).status == 200)
+                         ++deletions;
+                 }
+             }));
+         }
+         double slowest = 0;
+         for (const QDeadlineTimer end(3000); !end.hasExpired();) {
+             QElapsedTimer timer;
+             timer.start();
+             EXPECT_EQ(n.Get(n.victim, UserPath(n.victim.id)).status, 200);
+             slowest = std::max(slowest, double(timer.elapsed()));
+             QThread::msleep(20);
+         }
+         isOver = true;
+         for (auto& churner : churners)
+             churner.get();
+         EXPECT_GE(deletions, 8);
+         EXPECT_LT(slowest, 1000) << "milliseconds for one read of the victim's";
+     }},
+    {"InvitationForThrowawayAccounts",
+     [](Neighbourhood& n) {
+         const QString invitation = n.backend().IssueInvitation({.uses = 1});
+         QStringList throwaways;
+         for (int index = 0; index < 20; ++index)
+             throwaways << n.Redeem(n.SignUp("atilan" + QString::number(index) + "@ornek.com"), invitation);
+         EXPECT_EQ(throwaways, QStringList(20, "NOT_VERIFIED"));
+         EXPECT_EQ(n.Redeem(n.Verified("yeni@ornek.com", Phone(0)), invitation), "SUCCESS");
+     }},
+    {"AStrangerKeepsTheAddressWaiting",
+     [](Neighbourhood& n) {
+         std::atomic<bool> isOver = false;
+         auto stranger = std::async(std::launch::async, [&] {
+             QStringList answers;
+             for (int guess = 0; !isOver; ++guess) {
+                 answers << n.SignIn(Neighbourhood::VictimEmail, "guess " + QString::number(guess)).error();
+                 QThread::msleep(50);
+             }
+             return answers;
+         });
+         // The victim's phone, which signed in before, renews its session all the while.
+         QList<int> renewals;
+         for (int renewal = 0; renewal < 10; ++renewal) {
+             QThread::msleep(200);
+             const Answer answer = n.Renew(n.victim.refreshToken);
+             renewals << answer.status;
+             EXPECT_EQ(MemberText(answer.json(), "user_id"), n.victim.id);
+         }
+         const Answer typed = n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword);
+         isOver = true;
+         const QStringList answers = stranger.get();
+         EXPECT_EQ(renewals, QList<int>(10, 200));
+         EXPECT_EQ(answers.count("INVALID_PASSWORD"), 5);
+         EXPECT_EQ(typed.error(),
+                   "TOO_MANY_ATTEMPTS_TRY_LATER : Too many unsuccessful sign-in attempts. Please try again later.")
+             << "a phone without a session waits with the stranger";
+     },
+     GuessesPasswords},
+    {"CommentsWithoutOrders",
+     [](Neighbourhood& n) {
+         EXPECT_EQ(CommentOnPide(n, n.neighbour), "TOO_FEW_ORDERS");
+         ASSERT_EQ(n.Order(n.neighbour, "TWO", small::Nuri, Lines({{small::Pide, 2}}), 490), "SUCCESS");
+         EXPECT_EQ(CommentOnPide(n, n.neighbour), "TOO_FEW_ORDERS") << "two pides";
+         n.backend().MoveOrder("TWO", local_backend::OrderStatus::COMPLETE);
+         ASSERT_EQ(n.Order(n.neighbour, "THIRD"), "SUCCESS");
+         EXPECT_EQ(CommentOnPide(n, n.neighbour), "SUCCESS");
+     }},
+};
+
+} // namespace
+
+std::span<const Attack> All() {
+    return Attacks;
+}
+
+std::vector<Attack> InProcess() {
+    std::vector<Attack> rows;
+    std::ranges::copy_if(Attacks, std::back_inserter(rows), [](const Attack& row) { return !row.has(NeedsServer); });
+    return rows;
+}
+
+std::vector<Attack> ForSoak() {
+    std::vector<Attack> rows;
+    std::ranges::copy_if(Attacks, std::back_inserter(rows), [](const Attack& row) { return row.has(FitForSoak); });
+    return rows;
+}
+
+namespace {
+
+/// What differs, by path: what changed, went or came.
+QStringList Differences(const VictimData& before, const VictimData& after, const Attack& attack) {
+    QStringList paths;
+    const auto compare = [&paths](const auto& was, const auto& is) {
+        for (const auto& [path, value] : was) {
+            if (!is.contains(path) || is.at(path) != value)
+                paths << path;
+        }
+        for (const auto& [path, value] : is) {
+            if (!was.contains(path))
+                paths << path + " (added)";
+        }
+    };
+    compare(before.documents, after.documents);
+    compare(before.files, after.files);
+    if (before.account != after.account)
+        paths << "the account";
+    if (before.signIns != after.signIns && !attack.has(GuessesPasswords))
+        paths << "the count of wrong passwords";
+    return paths;
+}
+
+} // namespace
+
+void PlayAgainstTheVictim(const Attack& attack, Neighbourhood::Reach reach) {
+    Neighbourhood neighbourhood(reach);
+    const VictimData before = neighbourhood.Victim();
+    ASSERT_TRUE(before.account && !before.signIns);
+    ASSERT_GE(before.documents.size(), 10);
+    ASSERT_EQ(before.files.size(), 1);
+    attack.play(neighbourhood);
+    const VictimData after = neighbourhood.Victim();
+    EXPECT_EQ(Differences(before, after, attack), QStringList());
+    if (attack.has(GuessesPasswords))
+        EXPECT_TRUE(after.signIns) << "the harness looks for the count where the backend keeps it";
+    EXPECT_EQ(neighbourhood.Get(neighbourhood.victim, UserPath(neighbourhood.victim.id)).status, 200);
+}
+
+void PrintTo(const Attack& attack, std::ostream* out) {
+    *out << attack.name;
+}
+
+std::string NameOf(const testing::TestParamInfo<Attack>& info) {
+    return info.param.name;
+}
+
+} // namespace attacks
