@@ -1,6 +1,10 @@
+#include "app_support/basket_steps.h"
+#include "app_support/menu_steps.h"
 #include "app_support/order_steps.h"
 #include "codec/invitation.h"
 #include "local_backend/paths.h"
+#include "support/film.h"
+#include "support/sight.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +39,56 @@ protected:
     const QString user = phone.SignIn({.inviterCode = ""});
 };
 
+/// Whether something painted after the object, of an opaque plain fill, covers all that shows of it.
+bool Covered(const std::vector<Sighting>& survey, size_t index) {
+    const QRectF shown = survey[index].visible;
+    for (size_t above = index + 1; above < survey.size(); ++above) {
+        const Ref<Image> fill = survey[above].object->Get<Image>();
+        if (fill && fill->color().a >= 1 && fill->outline() == 0 && survey[above].visible.contains(shown))
+            return true;
+    }
+    return false;
+}
+
+/// What is wrong in this frame: two close buttons in sight at once, one above the other. Those of two pages side by
+/// side in a pager slide at one height.
+QString TwoCloseButtons(AppPhone& phone) {
+    const auto survey = Survey(phone.scene());
+    QList<double> heights;
+    for (size_t i = 0; i < survey.size(); ++i)
+        if (survey[i].object->name == "Close" && !survey[i].visible.isEmpty() && !Covered(survey, i))
+            heights << survey[i].box.top();
+    for (const double height : heights)
+        if (std::abs(height - heights.front()) > 1)
+            return QString("close buttons at %1 and %2").arg(heights.front()).arg(height);
+    return {};
+}
+
 } // namespace
+
+TEST(ScannerFilm, ShowsOneCloseButtonAtATimeAsItOpensFromTheBasketAndClosesOverTheMenu) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn({.inviterCode = ""});
+        phone.Open();
+        OpenMenu(phone, "Közbaşı Dürüm Evi");
+        AddFood(phone, "Adana Dürüm");
+        phone.Tap("Sepetim");
+        phone.Touch("Siparişi tamamla");
+        const auto oneClose = [&](const QImage&) { return TwoCloseButtons(phone); };
+        const auto still = [] { return !InteractibilityController::IsLocked(); };
+        const auto shown = [&] { return still() && phone.Sees(ScanButton); };
+        const QString size = SizeName(screen);
+        EXPECT_EQ(Film(phone, "scanner_opening_" + size, oneClose, shown, 5), QStringList());
+        ASSERT_TRUE(shown());
+
+        ShowToCamera(phone, phone.backend->IssueInvitation());
+        phone.Touch(ScanButton);
+        const auto closed = [&] { return Root().user->isQRCodeComplete() && still() && !phone.Sees(CameraPage); };
+        EXPECT_EQ(Film(phone, "scanner_closing_" + size, oneClose, closed, 10), QStringList());
+        EXPECT_TRUE(phone.Sees("Siparişi tamamla"));
+    }
+}
 
 TEST_F(Scanner, AnInvitationMakesTheUserTheRestaurantsClient) {
     OpenScanner();
