@@ -39,31 +39,6 @@ protected:
     const QString user = phone.SignIn({.inviterCode = ""});
 };
 
-/// Whether something painted after the object, of an opaque plain fill, covers all that shows of it.
-bool Covered(const std::vector<Sighting>& survey, size_t index) {
-    const QRectF shown = survey[index].visible;
-    for (size_t above = index + 1; above < survey.size(); ++above) {
-        const Ref<Image> fill = survey[above].object->Get<Image>();
-        if (fill && fill->color().a >= 1 && fill->outline() == 0 && survey[above].visible.contains(shown))
-            return true;
-    }
-    return false;
-}
-
-/// What is wrong in this frame: two close buttons in sight at once, one above the other. Those of two pages side by
-/// side in a pager slide at one height.
-QString TwoCloseButtons(AppPhone& phone) {
-    const auto survey = Survey(phone.scene());
-    QList<double> heights;
-    for (size_t i = 0; i < survey.size(); ++i)
-        if (survey[i].object->name == "Close" && !survey[i].visible.isEmpty() && !Covered(survey, i))
-            heights << survey[i].box.top();
-    for (const double height : heights)
-        if (std::abs(height - heights.front()) > 1)
-            return QString("close buttons at %1 and %2").arg(heights.front()).arg(height);
-    return {};
-}
-
 } // namespace
 
 TEST(ScannerFilm, ShowsOneCloseButtonAtATimeAsItOpensFromTheBasketAndClosesOverTheMenu) {
@@ -75,7 +50,7 @@ TEST(ScannerFilm, ShowsOneCloseButtonAtATimeAsItOpensFromTheBasketAndClosesOverT
         AddFood(phone, "Adana Dürüm");
         phone.Tap("Sepetim");
         phone.Touch("Siparişi tamamla");
-        const auto oneClose = [&](const QImage&) { return TwoCloseButtons(phone); };
+        const auto oneClose = [&](const QImage&) { return TwoCloseButtons(phone.scene()); };
         const auto still = [] { return !InteractibilityController::IsLocked(); };
         const auto shown = [&] { return still() && phone.Sees(ScanButton); };
         const QString size = SizeName(screen);

@@ -13,15 +13,15 @@ Routine FullScreenPanel::_Show(BackKey backKey) {
     const InputLock lock;
     _TakeBackKey(backKey);
     object().MoveToFront();
-    _ShowCloseButtons(false);
+    ShowCloseButtons(view->object(), false);
     co_await Seconds(view->SetActive(true));
-    _ShowCloseButtons(true);
+    ShowCloseButtons(view->object(), true);
 }
 
 Routine FullScreenPanel::_Hide() {
     const InputLock lock;
     BackButtonController::Unqueue(_backButtonCode);
-    _ShowCloseButtons(false);
+    ShowCloseButtons(view->object(), false);
     view->SetActive(false);
     // Not by the clip's length: until the view has really gone, it would ignore being shown again.
     co_await Until([this] { return !view->object().activeSelf(); });
@@ -31,12 +31,6 @@ void FullScreenPanel::_TakeBackKey(BackKey backKey) {
     BackButtonController::Unqueue(_backButtonCode);
     _backButtonCode = backKey == BackKey::Closes ? BackButtonController::Queue(this, [this] { Run(); })
                                                  : BackButtonController::Block(this);
-}
-
-void FullScreenPanel::_ShowCloseButtons(bool shown) {
-    for (const Ref<SimpleButtonController>& button : view->object().GetAllInChildren<SimpleButtonController>(true))
-        if (button->object().name == "Close")
-            button->object().GetOrAdd<Layer>().isOn = shown;
 }
 
 void AddPanelView(FullScreenPanel& panel, Piece view) {

@@ -24,10 +24,6 @@ protected:
     virtual Routine _Close() { return _Hide(); }
 
 private:
-    /// The panel's own close buttons show only while it rests in full view: as it rises or sinks, the screen behind
-    /// shows its own in the same corner, and two would show at once, one above the other.
-    void _ShowCloseButtons(bool shown);
-
     QString _backButtonCode;
 };
 
