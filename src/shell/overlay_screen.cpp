@@ -2,6 +2,7 @@
 
 #include "shell/view_controller_extension.h"
 #include "widgets/back_button_controller.h"
+#include "widgets/buttons.h"
 #include "widgets/clips.h"
 #include "widgets/view_helpers.h"
 
@@ -28,7 +29,9 @@ Routine OverlayScreen::_Run(bool state) {
     const InputLock lock;
     if (!state)
         BackButtonController::Unqueue(_backButtonCode);
+    ShowCloseButtons(object(), false);
     co_await _Move(state);
+    ShowCloseButtons(object(), state);
     if (!state) {
         object().Destroy();
         _OnClosed();

@@ -44,6 +44,12 @@ Piece BackButton() {
     return InCorner(RoundButton("Back", "arrow_back"));
 }
 
+void ShowCloseButtons(SceneObject& screen, bool shown) {
+    for (const Ref<SimpleButtonController>& button : screen.GetAllInChildren<SimpleButtonController>(true))
+        if (button->object().name == "Close")
+            button->object().GetOrAdd<Layer>().isOn = shown;
+}
+
 float BelowCloseButton() {
     return dimen::HeaderTop + dimen::Tap + space::List - SafeArea();
 }

@@ -17,3 +17,6 @@ Piece CloseButton();
 Piece BackButton();
 /// How far below the top of the screen a screen's content is clear of its close button.
 float BelowCloseButton();
+/// A screen's own close buttons show only while it rests in full view: as it rises or sinks, the screen behind shows
+/// its own in the same corner, and two would show at once, one above the other.
+void ShowCloseButtons(SceneObject& screen, bool shown);

@@ -3,6 +3,7 @@
 #include "app_support/place_steps.h"
 #include "local_backend/paths.h"
 #include "support/film.h"
+#include "support/sight.h"
 #include "support/small_disk.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,14 @@ Address NextDoor(const QString& code, const QString& name) {
     return address;
 }
 
+/// Signs in a user whose only address has neither a name nor details, and opens the app.
+void OpenWithAnUnnamedAddress(AppPhone& phone) {
+    Address unnamed = HomeAddress();
+    unnamed.Fill({}, {});
+    phone.SignIn({.addresses = {unnamed}});
+    phone.Open();
+}
+
 void BeginCheckout(AppPhone& phone, const QString& restaurant, const QString& food) {
     phone.Tap(restaurant);
     AddFood(phone, food);
@@ -37,12 +46,31 @@ void SwitchTo(AppPhone& phone, const QString& name) {
     phone.WaitUntilIdle();
 }
 
+TEST(Addresses, TheFormAndItsTextRiseOverTheMenuWithOneCloseButtonAtATime) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        OpenWithAnUnnamedAddress(phone);
+        phone.Tap(Kozbasi);
+        AddFood(phone, "Adana Dürüm");
+        phone.Tap("Sepetim");
+        phone.Touch("Siparişi tamamla");
+        const auto oneClose = [&](const QImage&) { return TwoCloseButtons(phone.scene()); };
+        const auto still = [] { return !InteractibilityController::IsLocked(); };
+        const auto form = [&] { return still() && phone.Sees("AddressName"); };
+        const QString size = SizeName(screen);
+        EXPECT_EQ(Film(phone, "address_form_rising_" + size, oneClose, form, 5), QStringList());
+        ASSERT_TRUE(form());
+
+        phone.Touch("Açık adres");
+        const auto text = [&] { return still() && phone.Sees("Tamam"); };
+        EXPECT_EQ(Film(phone, "address_text_rising_" + size, oneClose, text, 5), QStringList());
+        EXPECT_TRUE(text());
+    }
+}
+
 TEST(Addresses, TheFirstIsNamedBeforeTheFirstOrder) {
     AppPhone phone;
-    Address unnamed = HomeAddress();
-    unnamed.Fill({}, {});
-    phone.SignIn({.addresses = {unnamed}});
-    phone.Open();
+    OpenWithAnUnnamedAddress(phone);
     BeginCheckout(phone, Kozbasi, "Adana Dürüm");
     phone.Fill("AddressName", "iş yeri");
     phone.Screenshot("address_first");
@@ -100,10 +128,7 @@ TEST(Addresses, KeepEveryKeyTypedWhileTheTextOpens) {
     const QString typed = "Sahil Cad. No 12 Daire 3";
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
-        Address unnamed = HomeAddress();
-        unnamed.Fill({}, {});
-        phone.SignIn({.addresses = {unnamed}});
-        phone.Open();
+        OpenWithAnUnnamedAddress(phone);
         BeginCheckout(phone, Kozbasi, "Adana Dürüm");
         phone.Touch("Açık adres");
         const auto field = [&] { return dynamic_cast<const InputField*>(phone.scene().input.focus().get()); };

@@ -1,6 +1,10 @@
+#include "app_support/basket_steps.h"
+#include "app_support/menu_steps.h"
 #include "app_support/order_steps.h"
 #include "codec/invitation.h"
 #include "local_backend/paths.h"
+#include "support/film.h"
+#include "support/sight.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +40,30 @@ protected:
 };
 
 } // namespace
+
+TEST(ScannerFilm, ShowsOneCloseButtonAtATimeAsItOpensFromTheBasketAndClosesOverTheMenu) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn({.inviterCode = ""});
+        phone.Open();
+        OpenMenu(phone, "Közbaşı Dürüm Evi");
+        AddFood(phone, "Adana Dürüm");
+        phone.Tap("Sepetim");
+        phone.Touch("Siparişi tamamla");
+        const auto oneClose = [&](const QImage&) { return TwoCloseButtons(phone.scene()); };
+        const auto still = [] { return !InteractibilityController::IsLocked(); };
+        const auto shown = [&] { return still() && phone.Sees(ScanButton); };
+        const QString size = SizeName(screen);
+        EXPECT_EQ(Film(phone, "scanner_opening_" + size, oneClose, shown, 5), QStringList());
+        ASSERT_TRUE(shown());
+
+        ShowToCamera(phone, phone.backend->IssueInvitation());
+        phone.Touch(ScanButton);
+        const auto closed = [&] { return Root().user->isQRCodeComplete() && still() && !phone.Sees(CameraPage); };
+        EXPECT_EQ(Film(phone, "scanner_closing_" + size, oneClose, closed, 10), QStringList());
+        EXPECT_TRUE(phone.Sees("Siparişi tamamla"));
+    }
+}
 
 TEST_F(Scanner, AnInvitationMakesTheUserTheRestaurantsClient) {
     OpenScanner();

@@ -1,5 +1,6 @@
 #include "support/sight.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
@@ -40,6 +41,17 @@ std::vector<int> PathTo(const SceneObject* object) {
     return path;
 }
 
+/// Whether something painted after the object, of an opaque plain fill, covers all that shows of it.
+bool Covered(const std::vector<Sighting>& survey, size_t index) {
+    const QRectF shown = survey[index].visible;
+    for (size_t above = index + 1; above < survey.size(); ++above) {
+        const Ref<Image> fill = survey[above].object->Get<Image>();
+        if (fill && fill->color().a >= 1 && fill->outline() == 0 && survey[above].visible.contains(shown))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Vector2 Sighting::centre() const {
@@ -74,4 +86,16 @@ std::vector<Sighting> Seen(Scene& scene, const QString& label) {
             (isExact ? exact : partial).push_back(sighting);
     }
     return exact.empty() ? partial : exact;
+}
+
+QString TwoCloseButtons(Scene& scene) {
+    const auto survey = Survey(scene);
+    QList<double> heights;
+    for (size_t i = 0; i < survey.size(); ++i)
+        if (survey[i].object->name == "Close" && !survey[i].visible.isEmpty() && !Covered(survey, i))
+            heights << survey[i].box.top();
+    for (const double height : heights)
+        if (std::abs(height - heights.front()) > 1)
+            return QString("close buttons at %1 and %2").arg(heights.front()).arg(height);
+    return {};
 }

@@ -21,3 +21,7 @@ std::vector<Sighting> Survey(engine::Scene& scene);
 
 /// Those of the survey that `label` names: exactly if any is seen that does, else by a part of their text.
 std::vector<Sighting> Seen(engine::Scene& scene, const QString& label);
+
+/// What is wrong in this frame: two close buttons in sight at once, one above the other. Those of two pages side by
+/// side in a pager slide at one height.
+QString TwoCloseButtons(engine::Scene& scene);

@@ -13,12 +13,15 @@ Routine FullScreenPanel::_Show(BackKey backKey) {
     const InputLock lock;
     _TakeBackKey(backKey);
     object().MoveToFront();
+    ShowCloseButtons(view->object(), false);
     co_await Seconds(view->SetActive(true));
+    ShowCloseButtons(view->object(), true);
 }
 
 Routine FullScreenPanel::_Hide() {
     const InputLock lock;
     BackButtonController::Unqueue(_backButtonCode);
+    ShowCloseButtons(view->object(), false);
     view->SetActive(false);
     // Not by the clip's length: until the view has really gone, it would ignore being shown again.
     co_await Until([this] { return !view->object().activeSelf(); });
