@@ -338,3 +338,39 @@ TEST(SignIn, AnAccountWithoutAnAddressIsShownTheCities) {
 }
 
 } // namespace
+
+TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComes) {
+    const QString typed = "5321234567";
+    constexpr int framesPerKey = 6; // ten keys a second
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.machine.profile.isMobile = false;
+        OpenCredentials(phone);
+        phone.Fill("E-posta", "ayse@example.com");
+        phone.Fill("Şifre", "gizli123");
+        phone.Fill("Şifre (tekrar)", "gizli123");
+        phone.Tap("Gizlilik metnini okudum");
+        phone.ScrollTo("Kabul ediyorum");
+        phone.Tap("Kabul ediyorum");
+        phone.Touch("Kayıt ol");
+        phone.Wait(0.5); // the registration is still being sent, and the number page is yet to slide in
+        const auto field = [&] { return dynamic_cast<const InputField*>(phone.scene().input.focus().get()); };
+        int frame = 0;
+        int sent = 0;
+        const auto keys = [&](const QImage&) {
+            const QString fault = field() && field()->text() != typed.left(sent)
+                                      ? QString("%1 of %2 keys kept").arg(field()->text().size()).arg(sent)
+                                      : QString();
+            if (sent < typed.size() && frame++ % framesPerKey == 0)
+                phone.TypeAtOnce(typed.at(sent++).unicode());
+            return fault;
+        };
+        const auto isOver = [&] { return sent == typed.size() && field(); };
+        EXPECT_EQ(Film(phone, "phone_typing_" + SizeName(screen), keys, isOver, 10), QStringList());
+        phone.WaitUntilIdle();
+        ASSERT_TRUE(field());
+        EXPECT_EQ(field()->text(), typed);
+        phone.Tap("Kod gönder");
+        phone.WaitFor("Kodu gir");
+    }
+}

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float DragThreshold = 12;
 constexpr double DoubleClickSeconds = 0.4;
-/// How long typing waits for a field to take the focus. Far longer than any motion that opens one.
+/// How long typing waits for a field to take the focus once the app has stopped changing what shows. Far longer than
+/// any motion that opens one.
 constexpr double UnfocusedTypingSeconds = 2;
 constexpr std::size_t MaxUnfocusedTyping = 256;
 
@@ -75,6 +76,11 @@ void Input::SetFocus(const Ref<KeyHandler>& handler) {
             else if (const auto* composition = std::get_if<Composition>(&typing); composition && _focus)
                 _focus->OnComposition(*composition);
         });
+}
+
+void Input::HoldTyping() {
+    if (!_unfocused.empty())
+        _unfocusedSince = Scene::Current().time();
 }
 
 void Input::_Dispatch() {

@@ -67,6 +67,9 @@ public:
     /// The focus is lost to another handler, or by a press outside its object.
     const Ref<KeyHandler>& focus() const { return _focus; }
     void SetFocus(const Ref<KeyHandler>& handler);
+    /// The app is still changing what shows, as a page that a tap opens may be: typing kept for a field waits on, and
+    /// its time to wait begins again.
+    void HoldTyping();
 
 private:
     friend class Scene;

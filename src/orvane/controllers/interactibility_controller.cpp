@@ -77,6 +77,9 @@ void InteractibilityController::OnUpdate() {
     _Sample();
     if (!_locks.empty() && Scene::Current().time() - _autoResetTime > autoResetDuration)
         _AutoReset();
+    // While the view changes, the page that a tap opens may still be on its way: letters typed meanwhile are its.
+    if (!_locks.empty())
+        Scene::Current().input.HoldTyping();
     if (ApplicationController::Instance->isDebug)
         debugger = {_locks.empty(), HasInput, _locks};
 }
