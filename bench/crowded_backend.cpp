@@ -1,7 +1,7 @@
 #include "bench/crowded_backend.h"
 
 #include "cloud/client.h"
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 #include "platform/network_transport.h"
 #include "support/small_catalogue.h"
 #include "support/test_machine.h"

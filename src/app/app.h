@@ -5,7 +5,7 @@
 #include "cloud/client.h"
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 #include "platform/device.h"
 #include "platform/network_transport.h"
 

@@ -4,9 +4,9 @@
 #include "local_backend/catalogue.h"
 #include "local_backend/failure.h"
 #include "local_backend/invitation_terms.h"
-#include "local_backend/message.h"
 #include "local_backend/options.h"
 #include "local_backend/order_status.h"
+#include "local_backend/server/message.h"
 #include "local_backend/settings.h"
 
 #include <QStringList>

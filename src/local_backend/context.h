@@ -2,8 +2,8 @@
 
 #include "codec/json.h"
 #include "local_backend/failure.h"
-#include "local_backend/message.h"
 #include "local_backend/options.h"
+#include "local_backend/server/message.h"
 #include "local_backend/settings.h"
 #include "local_backend/store.h"
 

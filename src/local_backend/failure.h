@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local_backend/message.h"
+#include "local_backend/server/message.h"
 
 #include <QString>
 

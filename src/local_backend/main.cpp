@@ -2,7 +2,7 @@
 #include "local_backend/demo/demo_catalogue.h"
 #include "local_backend/failure.h"
 #include "local_backend/qr_picture.h"
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "attacks/stretches.h"
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 #include "support/printers.h"
 #include "support/requests.h"
 #include "support/transport.h"

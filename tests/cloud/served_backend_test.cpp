@@ -3,7 +3,7 @@
 #include "codec/hashes.h"
 #include "codec/invitation.h"
 #include "codec/timestamp.h"
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 #include "platform/files.h"
 #include "platform/network_transport.h"
 #include "support/printers.h"

@@ -1,6 +1,6 @@
 #include "codec/invitation.h"
 #include "codec/whole_file.h"
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 #include "platform/files.h"
 #include "platform/qr_reader.h"
 #include "support/cut_short.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud/backend_settings.h"
-#include "local_backend/message.h"
+#include "local_backend/server/message.h"
 #include "support/transport.h"
 
 /// What the soak makes of the requests that reach the backend and of their answers.

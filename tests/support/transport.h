@@ -1,7 +1,7 @@
 #pragma once
 
 #include "codec/json.h"
-#include "local_backend/message.h"
+#include "local_backend/server/message.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #include "app/backend_fault.h"
 #include "app_support/app_phone.h"
 #include "local_backend/demo/demo_catalogue.h"
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 #include "model/saved_login.h"
 #include "platform/files.h"
 #include "platform/profile.h"

@@ -1,4 +1,4 @@
-#include "local_backend/listener.h"
+#include "local_backend/server/listener.h"
 
 #include "local_backend/failure.h"
 

@@ -1,9 +1,9 @@
-#include "local_backend/server.h"
+#include "local_backend/server/server.h"
 
 #include "codec/whole_file.h"
 #include "local_backend/failure.h"
-#include "local_backend/listener.h"
 #include "local_backend/qr_picture.h"
+#include "local_backend/server/listener.h"
 #include "local_backend/store.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "local_backend/connection.h"
-#include "local_backend/crew.h"
-#include "local_backend/message.h"
+#include "local_backend/server/connection.h"
+#include "local_backend/server/crew.h"
+#include "local_backend/server/message.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>

@@ -1,4 +1,4 @@
-#include "local_backend/connection.h"
+#include "local_backend/server/connection.h"
 
 #include <QDebug>
 #include <boost/asio/post.hpp>

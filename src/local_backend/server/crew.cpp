@@ -1,4 +1,4 @@
-#include "local_backend/crew.h"
+#include "local_backend/server/crew.h"
 
 namespace local_backend {
 

@@ -1,4 +1,4 @@
-#include "local_backend/message.h"
+#include "local_backend/server/message.h"
 
 #include "codec/json.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "local_backend/crew.h"
-#include "local_backend/message.h"
+#include "local_backend/server/crew.h"
+#include "local_backend/server/message.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
