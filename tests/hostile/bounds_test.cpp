@@ -1,14 +1,9 @@
+#include "harness.h"
 #include "local_backend/paths.h"
-#include "neighbourhood.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QUrl>
-#include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <future>
@@ -18,121 +13,40 @@ namespace {
 
 using codec::Json;
 using local_backend::UserPath;
-using testing::Each;
-using testing::Lt;
 
-constexpr qint64 HonestMillis = 1000;
 constexpr auto ReadPause = std::chrono::milliseconds(20);
-constexpr int Patience = 60'000;
-/// A request must arrive within 10 s, and one that comes too slowly for its age is shed far sooner.
-constexpr int ShedMillis = 4000;
 constexpr int LargeBytes = 7 * 1024 * 1024;
-/// How many the server holds at once: 112 MB of its 128 are for large requests and replies.
-constexpr int HeldLargeRequests = 112 / 7;
 
-/// A blocking connection of its own, closed when it ends.
-class Wire {
-public:
-    explicit Wire(int port) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        _isOpen = _socket >= 0 && ::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~Wire() { ::close(_socket); }
-    Wire(const Wire&) = delete;
-
-    bool isOpen() const { return _isOpen; }
-
-    /// False once the server has closed the connection.
-    bool Write(const QByteArray& bytes) {
-        for (qsizetype sent = 0; _isOpen && sent < bytes.size();) {
-            const ssize_t count = ::send(_socket, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
-            _isOpen = count > 0;
-            sent += std::max<ssize_t>(count, 0);
-        }
-        return _isOpen;
-    }
-
-    /// Whether the server has hung up, or sent something, within `millis`.
-    bool HasSpoken(int millis = 0) {
-        pollfd polled{_socket, POLLIN, 0};
-        return ::poll(&polled, 1, millis) > 0;
-    }
-
-    /// All that comes until the server hangs up, as an answer.
-    Answer Read() {
-        QByteArray reply;
-        std::array<char, 64 * 1024> chunk{};
-        for (ssize_t count; HasSpoken(Patience) && (count = ::recv(_socket, chunk.data(), chunk.size(), 0)) > 0;)
-            reply.append(chunk.data(), count);
-        _isOpen = false;
-        const qsizetype headersEnd = reply.indexOf("\r\n\r\n");
-        if (!reply.startsWith("HTTP/1.1 ") || headersEnd < 0)
-            return {};
-        return {.status = reply.mid(9, 3).toInt(), .body = reply.mid(headersEnd + 4)};
-    }
-
-private:
-    int _socket;
-    bool _isOpen = false;
+/// When the server spoke, from a request's first byte, and what it said.
+struct Paced {
+    qint64 spokeAfter;
+    Answer answer;
 };
 
-QByteArray Head(const QByteArray& target, const QList<QByteArray>& headers = {}) {
-    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers.join("") + "\r\n";
-}
+/// After its first 2 seconds, a request must have come at this rate over its whole age.
+constexpr double FloorBytesPerSecond = 16 * 1024;
+constexpr double UnderFloor = 0.6;
+constexpr double OverFloor = 1.25;
+/// How long a paced request takes to send whole. Under the floor it is shed once 2 s of grace have run out at the
+/// difference of the rates, after 5 s.
+constexpr int PacedSeconds = 8;
+constexpr qint64 ShedMillis = 6500;
 
-QByteArray LengthHeader(qsizetype bytes) {
-    return "Content-Length: " + QByteArray::number(bytes) + "\r\n";
-}
-
-const QByteArray Chunked = "Transfer-Encoding: chunked\r\n";
-
-/// The victim reads its own document from another thread, again and again, for as long as this lives.
-class HonestReads {
-public:
-    explicit HonestReads(Neighbourhood& n)
-        : _reading(std::async(std::launch::async, [this, &n] {
-              std::vector<qint64> millis;
-              const QString home = UserPath(n.victim.id);
-              // At least one read, however quickly the attack is over.
-              while (!_isOver || millis.empty()) {
-                  QElapsedTimer read;
-                  read.start();
-                  const int status = n.Get(n.victim, home).status;
-                  millis.push_back(status == 200 ? read.elapsed() : Patience);
-                  std::this_thread::sleep_for(ReadPause);
-              }
-              return millis;
-          })) {}
-
-    /// How long each read took; failed ones as if they had waited without end.
-    std::vector<qint64> Stop() {
-        _isOver = true;
-        return _reading.get();
-    }
-
-private:
-    std::atomic<bool> _isOver = false;
-    std::future<std::vector<qint64>> _reading;
-};
-
-/// One of the attacks, which asserts its own refusal; the harness asserts that the victim's reads, from
-/// another connection, were answered meanwhile within a second.
-struct Attack {
-    const char* name;
-    std::function<void(Neighbourhood&)> play;
-};
-
-void PrintTo(const Attack& attack, std::ostream* out) {
-    *out << attack.name;
-}
-
-QString BatchGetTarget(Neighbourhood& n) {
-    return "/v1/" + n.Name("") + ":batchGet";
-}
-
-long Count(const std::vector<Answer>& answers, int status) {
-    return std::ranges::count_if(answers, [status](const Answer& answer) { return answer.status == status; });
+/// Sends the head of `request` at once and then its body in tenths of `bytesPerSecond`, ten a second, until it is
+/// whole or the server speaks.
+std::future<Paced> SendPaced(int port, const QByteArray& request, double bytesPerSecond) {
+    return std::async(std::launch::async, [=] {
+        Wire wire(port);
+        const qsizetype head = request.indexOf("\r\n\r\n") + 4;
+        wire.Write(request.first(head));
+        QElapsedTimer age;
+        age.start();
+        const auto piece = qsizetype(bytesPerSecond / 10);
+        for (qsizetype sent = head; sent < request.size() && !wire.HasSpoken(100); sent += piece)
+            wire.Write(request.mid(sent, piece));
+        wire.HasSpoken(Patience);
+        return Paced{age.elapsed(), wire.Read()};
+    });
 }
 
 const Attack Attacks[] = {
@@ -271,7 +185,7 @@ const Attack Attacks[] = {
          EXPECT_EQ(Count(answers, 503) + Count(answers, 413), long(answers.size())) << "and the others answered";
          for (const Answer& answer : answers) {
              if (answer.status == 503)
-                 EXPECT_EQ(answer.error(), "The server is busy; try again shortly.");
+                 EXPECT_EQ(answer.error(), Busy);
          }
          for (auto& signIn : signIns)
              EXPECT_EQ(signIn.get(), "");
@@ -318,73 +232,36 @@ const Attack Attacks[] = {
              if (answer.status == 200)
                  EXPECT_EQ(answer.body.size(), LargeBytes);
              else
-                 EXPECT_EQ(answer.error(), "The server is busy; try again shortly.");
+                 EXPECT_EQ(answer.error(), Busy);
          }
      }},
-    {"TricklingConnectionsBesideLargeUploads",
+    {"TricklingJustUnderAndJustOverTheRateFloor",
      [](Neighbourhood& n) {
-         std::atomic<bool> isOver = false;
-         std::atomic<int> shed = 0;
-         const QDeadlineTimer patience(ShedMillis);
-         auto trickling = std::async(std::launch::async, [&] {
-             std::vector<std::unique_ptr<Wire>> wires(520);
-             while (!isOver) {
-                 for (auto& wire : wires) {
-                     if (wire && wire->HasSpoken()) {
-                         wire.reset();
-                         ++shed;
-                     }
-                     // A header at once, and then a body of a byte at a time.
-                     if (!wire) {
-                         wire = std::make_unique<Wire>(n.port());
-                         wire->Write(Head("/v1/x", {LengthHeader(100'000)}));
-                     }
-                     wire->Write("P");
-                 }
-                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
-             }
-         });
-         std::this_thread::sleep_for(std::chrono::seconds(1));
-         const QByteArray bytes(600 * 1024, 'u');
-         const QByteArray body = "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\n"
-                                 "Content-Type: application/octet-stream\r\n\r\n" +
-                                 bytes + "\r\n--b--\r\n";
-         for (int upload = 0; upload < 5; ++upload) {
-             Wire wire(n.port());
-             const QByteArray request =
-                 Head("/v0/b/" + n.settings().storageBucket.toUtf8() + "/o?name=" +
-                          QUrl::toPercentEncoding(UserPath(n.neighbour.id) + "/u" + QString::number(upload)),
-                      {"Content-Type: multipart/related; boundary=b\r\n", "X-Goog-Upload-Protocol: multipart\r\n",
-                       "Authorization: Firebase " + n.neighbour.idToken.toUtf8() + "\r\n", LengthHeader(body.size())}) +
-                 body;
-             for (qsizetype piece = 0; piece < request.size(); piece += 16 * 1024) {
-                 wire.Write(request.mid(piece, 16 * 1024));
-                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-             }
-             EXPECT_EQ(wire.Read().status, 200) << upload;
+         // Each would be whole after the same time; those under the floor are shed long before, those over it beside
+         // them are answered.
+         std::vector<std::future<Paced>> under;
+         for (int wire = 0; wire < 30; ++wire) {
+             const auto length = qsizetype(UnderFloor * FloorBytesPerSecond * PacedSeconds);
+             under.push_back(SendPaced(n.port(), Head("/v1/x", {LengthHeader(length)}) + QByteArray(length, 'x'),
+                                       UnderFloor * FloorBytesPerSecond));
          }
-         // Long before the deadline of a whole request, for they send too little for their age.
-         while (shed == 0 && !patience.hasExpired())
-             std::this_thread::sleep_for(ReadPause);
-         isOver = true;
-         trickling.get();
-         EXPECT_GT(shed.load(), 0) << "the trickling ones were shed within " << ShedMillis << " ms";
+         std::vector<std::future<Paced>> over;
+         for (int upload = 0; upload < 5; ++upload) {
+             const QByteArray bytes(qsizetype(OverFloor * FloorBytesPerSecond * PacedSeconds), 'u');
+             const QString path = UserPath(n.neighbour.id) + "/u" + QString::number(upload);
+             over.push_back(
+                 SendPaced(n.port(), UploadRequest(n, n.neighbour, path, bytes), OverFloor * FloorBytesPerSecond));
+         }
+         for (auto& sent : under)
+             EXPECT_LT(sent.get().spokeAfter, ShedMillis) << "shed for sending too little for its age";
+         for (auto& sent : over) {
+             const Paced paced = sent.get();
+             EXPECT_EQ(paced.answer.status, 200);
+             EXPECT_GE(paced.spokeAfter, PacedSeconds * 1000 - 1000) << "answered once whole";
+         }
      }},
 };
 
-class HostileBounds : public testing::TestWithParam<Attack> {};
-
-TEST_P(HostileBounds, HoldAndHonestReadsAreAnsweredMeanwhile) {
-    Neighbourhood neighbourhood;
-    HonestReads reads(neighbourhood);
-    GetParam().play(neighbourhood);
-    const std::vector<qint64> millis = reads.Stop();
-    EXPECT_FALSE(millis.empty());
-    EXPECT_THAT(millis, Each(Lt(HonestMillis)));
-    EXPECT_EQ(neighbourhood.Get(neighbourhood.victim, UserPath(neighbourhood.victim.id)).status, 200);
-}
-
-INSTANTIATE_TEST_SUITE_P(Attacks, HostileBounds, testing::ValuesIn(Attacks),
-                         [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Attacks, HostileBounds, testing::ValuesIn(Attacks), NameOf);
 
 } // namespace

@@ -48,5 +48,11 @@ private:
     int _port;
 };
 
+/// The request as a client sends it over HTTP, asking for the connection to be closed after the reply.
+QByteArray ToHttp(const local_backend::Request& request);
+
+/// The first reply in what a server sent; a status of 0 when it holds none.
+Answer ParseAnswer(const QByteArray& reply);
+
 /// Sends the bytes as they stand on a connection of their own, and reads the reply until the server hangs up.
 Answer Exchange(int port, const QByteArray& bytes);
