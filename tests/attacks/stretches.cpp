@@ -16,11 +16,13 @@ constexpr auto Poll = 5ms;
 } // namespace
 
 void Stretches::Run(const std::function<void()>& stretch) {
+    Clock::time_point paced;
     {
         std::unique_lock lock(_mutex);
         ++_underWay;
         _changed.notify_all();
         _changed.wait_until(lock, _heldUntil, [this] { return !_isHeld; });
+        paced = Clock::now() + _pace;
     }
     const auto done = qScopeGuard([this] {
         const std::scoped_lock lock(_mutex);
@@ -28,11 +30,17 @@ void Stretches::Run(const std::function<void()>& stretch) {
         _changed.notify_all();
     });
     stretch();
+    std::this_thread::sleep_until(paced);
 }
 
 int Stretches::underWay() const {
     const std::scoped_lock lock(_mutex);
     return _underWay;
+}
+
+void Stretches::Pace(std::chrono::milliseconds each) {
+    const std::scoped_lock lock(_mutex);
+    _pace = each;
 }
 
 bool Stretches::WaitUntil(const std::function<bool(int underWay)>& isReady) {

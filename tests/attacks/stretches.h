@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <thread>
 
 namespace attacks {
 
@@ -13,6 +14,8 @@ public:
     /// Runs one stretch once no hold keeps it, or once the hold has outlasted its patience.
     void Run(const std::function<void()>& stretch);
     int underWay() const;
+    /// From now on each stretch lasts at least `each`, as one of the real number of rounds does.
+    void Pace(std::chrono::milliseconds each);
     /// Waits until `isReady`, asked at each change and every few milliseconds, for at most a few seconds. Says whether
     /// it came.
     bool WaitUntil(const std::function<bool(int underWay)>& isReady);
@@ -36,6 +39,7 @@ private:
     int _underWay = 0;
     bool _isHeld = false;
     Clock::time_point _heldUntil;
+    std::chrono::milliseconds _pace{0};
 };
 
 } // namespace attacks
