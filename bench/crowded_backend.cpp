@@ -3,8 +3,10 @@
 #include "cloud/client.h"
 #include "local_backend/server/server.h"
 #include "platform/network_transport.h"
+#include "support/crowd.h"
 #include "support/small_catalogue.h"
 #include "support/test_machine.h"
+#include "support/wire.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,9 +17,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <atomic>
@@ -28,7 +28,7 @@ namespace {
 
 constexpr int SignInLoops = 16;
 constexpr int SlowConnections = 40;
-constexpr auto SlowLinePause = std::chrono::seconds(2);
+constexpr auto SlowLinePause = std::chrono::milliseconds(2000);
 constexpr auto Duration = std::chrono::seconds(30);
 constexpr auto ReadPause = std::chrono::milliseconds(50);
 constexpr auto Patience = std::chrono::minutes(1);
@@ -86,34 +86,6 @@ void SignInLoop(int port, const QString& apiKey, int number, const std::atomic<b
     }
 }
 
-int Connect(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return socket;
-}
-
-/// Each connection sends a header line every two seconds, and is opened again when the server drops it.
-void SlowConnectionsLoop(int port, const std::atomic<bool>& isOver) {
-    std::vector<int> sockets(SlowConnections, -1);
-    for (int line = 0; !isOver; ++line) {
-        for (int& socket : sockets) {
-            const std::string text =
-                socket < 0 ? "POST /v1/x HTTP/1.1\r\n" : "X-Line-" + std::to_string(line) + ": 1\r\n";
-            if (socket < 0)
-                socket = Connect(port);
-            if (::send(socket, text.data(), text.size(), MSG_NOSIGNAL) < 0) {
-                ::close(socket);
-                socket = -1;
-            }
-        }
-        for (auto waited = std::chrono::milliseconds(0); waited < SlowLinePause && !isOver; waited += ReadPause)
-            std::this_thread::sleep_for(ReadPause);
-    }
-    for (const int socket : sockets)
-        ::close(socket);
-}
-
 /// The app's client over real HTTP.
 class App {
 public:
@@ -166,7 +138,13 @@ CrowdedBackend TimeReadsBesideNeighbours() {
     for (int number = 0; number < SignInLoops; ++number)
         neighbours.emplace_back(SignInLoop, port, server.backend().settings().apiKey, number, std::cref(isOver),
                                 std::ref(signIns));
-    neighbours.emplace_back(SlowConnectionsLoop, port, std::cref(isOver));
+    // Each sends a header line every two seconds.
+    Crowd slow(port);
+    slow.Trickle({.start = "POST /v1/x HTTP/1.1\r\n",
+                  .piece = "X-Line: 1\r\n",
+                  .connections = SlowConnections,
+                  .pause = SlowLinePause,
+                  .delay = SlowLinePause});
     // Until every neighbour has signed up and signs in.
     for (const Stopwatch waiting; signIns < SignInLoops; QThread::msleep(10)) {
         if (waiting.millis() > double(std::chrono::milliseconds(Patience).count()))
@@ -199,36 +177,87 @@ constexpr int WholeRequests = 120;
 constexpr int UnreadFiles = 200;
 constexpr int Tricklers = 520;
 constexpr auto TricklePause = std::chrono::milliseconds(200);
+/// As long as a client may wait before it reads.
+constexpr auto LateReading = std::chrono::milliseconds(5000);
+/// Replies of 2.7 MB, small enough for the system to take whole into a send buffer, to readers who read nothing.
+constexpr int UnreadLargeBatches = 1000;
+constexpr auto UnreadPause = std::chrono::milliseconds(8000);
+constexpr int UnreadReceiveBytes = 4096;
+/// Headers of which a byte comes every 4.9 s, just within the time that an idle connection may keep its slot.
+constexpr int CreepingHeaders = 1100;
+constexpr auto CreepPause = std::chrono::milliseconds(4900);
+/// Loops on a `batchGet` of 3.6 MB, read whole or reset as soon as the reply begins.
+constexpr int HeavyLoops = 300;
+constexpr int HeavyResets = 100;
+/// Loops on a commit of many writes to one large document, each with a mask of one field.
+constexpr int CommitLoops = 2;
+constexpr int MaskedWrites = 500;
 
-/// Sends all of `bytes`, and gives false once the server has closed the connection.
-bool SendAll(int socket, const std::string& bytes) {
-    for (size_t sent = 0; sent < bytes.size();) {
-        const ssize_t count = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (count <= 0)
-            return false;
-        sent += size_t(count);
+/// An account of an attacker's own, with an e-mail address, signed up over a connection of its own.
+struct Attacker {
+    QByteArray id;
+    QByteArray token;
+    QByteArray bearer;
+};
+
+Attacker SignUp(int port, const QByteArray& key, const QString& email) {
+    Wire wire(port);
+    wire.Write(
+        WholeRequest("/identitytoolkit.googleapis.com/v1/accounts:signUp" + key, {"Content-Type: application/json\r\n"},
+                     codec::WriteJson({{"email", email}, {"password", "a password"}, {"returnSecureToken", true}})));
+    const codec::Json session = wire.Read().json();
+    const QByteArray token = codec::MemberText(session, "idToken").toUtf8();
+    if (token.isEmpty())
+        throw std::runtime_error("An attacker could not sign up.");
+    return {codec::MemberText(session, "localId").toUtf8(), token, "Authorization: Bearer " + token + "\r\n"};
+}
+
+/// Sends `request` on a connection of its own, and throws unless it is answered with 200.
+void Require(int port, const QByteArray& request, const char* what) {
+    Wire wire(port);
+    wire.Write(request);
+    if (wire.Read().status != 200)
+        throw std::runtime_error(std::string("An attacker's ") + what + " was refused.");
+}
+
+QByteArray Commit(const QByteArray& documents, const Attacker& attacker, const codec::Json& writes) {
+    return WholeRequest("/v1/" + documents + ":commit", {"Content-Type: application/json\r\n", attacker.bearer},
+                        codec::WriteJson({{"writes", writes}}));
+}
+
+QByteArray BatchGet(const QByteArray& documents, const Attacker& attacker, const codec::Json& names) {
+    return WholeRequest("/v1/" + documents + ":batchGet", {"Content-Type: application/json\r\n", attacker.bearer},
+                        codec::WriteJson({{"documents", names}}));
+}
+
+codec::Json Masked(const std::string& name, const std::string& field, const codec::Json& value) {
+    return {{"update", {{"name", name}, {"fields", {{"value", {{"mapValue", {{"fields", {{field, value}}}}}}}}}}},
+            {"updateMask", {{"fieldPaths", {"value." + field}}}}};
+}
+
+/// Documents of the attacker's own of `bytes` each, written in parts, for a body may have only 512 KB: their names.
+codec::Json LargeDocuments(int port, const QByteArray& documents, const Attacker& attacker, int count,
+                           qsizetype bytes) {
+    constexpr qsizetype PartBytes = 300 * 1024;
+    codec::Json names = codec::Json::array();
+    for (int index = 0; index < count; ++index) {
+        names.push_back(
+            (documents + "/users/" + attacker.id + "/timestamps/large" + QByteArray::number(index)).toStdString());
+        for (qsizetype part = 0; part * PartBytes < bytes; ++part) {
+            const codec::Json text = {{"stringValue", std::string(std::min(PartBytes, bytes - part * PartBytes), 'x')}};
+            Require(port, Commit(documents, attacker, {Masked(names.back(), "part" + std::to_string(part), text)}),
+                    "document");
+        }
     }
-    return true;
+    return names;
 }
 
-/// Reads and drops what comes until the server hangs up.
-void Drain(int socket) {
-    std::array<char, 64 * 1024> chunk{};
-    while (::recv(socket, chunk.data(), chunk.size(), 0) > 0)
-        ;
-}
-
-std::string Post(const std::string& target, const std::string& headers, const std::string& body) {
-    return "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + headers +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
-/// Runs `attack` from a thread until `isOver`, again and again.
-void Repeat(std::vector<std::thread>& threads, const std::atomic<bool>& isOver, std::function<void()> attack) {
-    threads.emplace_back([&isOver, attack = std::move(attack)] {
-        while (!isOver)
-            attack();
-    });
+/// The attackers open thousands of connections, more than Debian lets a process have by default.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 long PeakKilobytes(qint64 process) {
@@ -245,6 +274,7 @@ long PeakKilobytes(qint64 process) {
 } // namespace
 
 AttackedBackend TimeReadsBesideAttacks() {
+    RaiseDescriptorLimit();
     const QTemporaryDir data;
     QProcess serving;
     serving.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -267,129 +297,77 @@ AttackedBackend TimeReadsBesideAttacks() {
     if (account.isFaulted())
         throw std::runtime_error("The reader could not register.");
     const cloud::DocumentPath path{"users", account.value().id};
-    const std::string key = "?key=" + settings.apiKey.toStdString();
-    const std::string documents = "/v1/projects/" + settings.projectId.toStdString() + "/databases/(default)/documents";
+    const QByteArray key = "?key=" + settings.apiKey.toUtf8();
+    const QByteArray documents = "projects/" + settings.projectId.toUtf8() + "/databases/(default)/documents";
 
-    // An anonymous account, with a large document and a large file of its own.
-    Poster poster(port);
-    const std::string signUp = Post("/identitytoolkit.googleapis.com/v1/accounts:signUp" + key,
-                                    "Content-Type: application/json\r\n", R"({"returnSecureToken":true})");
-    std::string session;
-    {
-        const int socket = Connect(port);
-        SendAll(socket, signUp);
-        std::array<char, 64 * 1024> chunk{};
-        for (ssize_t count; (count = ::recv(socket, chunk.data(), chunk.size(), 0)) > 0;)
-            session.append(chunk.data(), size_t(count));
-        ::close(socket);
-    }
-    const auto sessionJson = codec::ParseJson(QByteArray::fromStdString(session.substr(session.find("\r\n\r\n") + 4)));
-    const std::string id = codec::MemberText(sessionJson.value_or(nullptr), "localId").toStdString();
-    const std::string token = codec::MemberText(sessionJson.value_or(nullptr), "idToken").toStdString();
-    if (id.empty())
-        throw std::runtime_error("The attacker could not sign up.");
-    const std::string bearer = "Authorization: Bearer " + token + "\r\n";
-    const std::string own = documents + "/users/" + id + "/timestamps/large";
-    const codec::Json write = {
-        {"writes",
-         codec::Json::array({{{"update",
-                               {{"name", own.substr(4)},
-                                {"fields", {{"value", {{"stringValue", std::string(450 * 1024, 'x')}}}}}}}}})}};
-    poster.Post(documents + ":commit", codec::WriteJson(write).toStdString());
-    const std::string file = "users/" + id + "/large";
-    const std::string upload = "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\n"
-                               "Content-Type: application/octet-stream\r\n\r\n" +
-                               std::string(LargeBytes - 200, 'f') + "\r\n--b--\r\n";
-    {
-        const int socket = Connect(port);
-        SendAll(socket, Post("/v0/b/" + settings.storageBucket.toStdString() +
-                                 "/o?name=" + QUrl::toPercentEncoding(QString::fromStdString(file)).toStdString(),
-                             "Content-Type: multipart/related; boundary=b\r\nX-Goog-Upload-Protocol: multipart\r\n"
-                             "Authorization: Firebase " +
-                                 token + "\r\n",
-                             upload));
-        Drain(socket);
-        ::close(socket);
-    }
+    // Two attackers, with large documents and a large file of their own.
+    const Attacker first = SignUp(port, key, "saldirgan1@ornek.com");
+    const Attacker second = SignUp(port, key, "saldirgan2@ornek.com");
+    const codec::Json unread = LargeDocuments(port, documents, first, 3, 900 * 1024);
+    const codec::Json heavy = LargeDocuments(port, documents, second, 8, 450 * 1024);
+    const QByteArray file = QUrl::toPercentEncoding("users/" + first.id + "/large");
+    const QByteArray upload = "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\n"
+                              "Content-Type: application/octet-stream\r\n\r\n" +
+                              QByteArray(LargeBytes - 200, 'f') + "\r\n--b--\r\n";
+    Require(port,
+            WholeRequest("/v0/b/" + settings.storageBucket.toUtf8() + "/o?name=" + file,
+                         {"Content-Type: multipart/related; boundary=b\r\n", "X-Goog-Upload-Protocol: multipart\r\n",
+                          "Authorization: Firebase " + first.token + "\r\n"},
+                         upload),
+            "file");
 
-    std::string chunks;
+    QByteArray chunks;
     for (qsizetype index = 0; index < LargeBytes / 6; ++index)
         chunks += "1\r\nx\r\n";
-    const std::string oneByteChunks = "POST " + documents +
-                                      ":batchGet HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                      "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n" +
-                                      chunks + "0\r\n\r\n";
-    std::string keys = "{";
-    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const QByteArray oneByteChunks = Head("/v1/" + documents + ":batchGet", {Chunked}) + chunks + "0\r\n\r\n";
+    QByteArray keys = "{";
+    const QByteArray letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     for (int index = 0; index < KeyCount; ++index)
-        keys += std::string(index ? ",\"" : "\"") + letters[index % 52] + letters[index / 52 % 52] +
+        keys += QByteArray(index ? ",\"" : "\"") + letters[index % 52] + letters[index / 52 % 52] +
                 letters[index / 52 / 52] + "\":0";
     keys += "}";
-    const std::string manyKeys = Post(documents + ":batchGet", "Content-Type: application/json\r\n", keys);
-    codec::Json names = codec::Json::array();
+    const QByteArray manyKeys =
+        WholeRequest("/v1/" + documents + ":batchGet", {"Content-Type: application/json\r\n"}, keys);
+    codec::Json sameName = codec::Json::array();
     for (int index = 0; index < 500; ++index)
-        names.push_back(own.substr(4));
-    const std::string twice = Post(documents + ":batchGet", "Content-Type: application/json\r\n" + bearer,
-                                   codec::WriteJson({{"documents", names}}).toStdString());
-    const std::string whole = Post("/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword" + key,
-                                   "Content-Type: application/json\r\n", std::string(LargeBytes, ' '));
-    const std::string download = "GET /v0/b/" + settings.storageBucket.toStdString() + "/o/" +
-                                 QUrl::toPercentEncoding(QString::fromStdString(file)).toStdString() +
-                                 "?alt=media HTTP/1.1\r\nConnection: close\r\nAuthorization: Firebase " + token +
-                                 "\r\n\r\n";
+        sameName.push_back(unread[0]);
+    const QByteArray twice = BatchGet(documents, first, sameName);
+    const QByteArray whole = WholeRequest("/identitytoolkit.googleapis.com/v1/accounts:signInWithPassword" + key,
+                                          {"Content-Type: application/json\r\n"}, QByteArray(LargeBytes, ' '));
+    const QByteArray download = Head("/v0/b/" + settings.storageBucket.toUtf8() + "/o/" + file + "?alt=media",
+                                     {"Authorization: Firebase " + first.token + "\r\n"}, "GET");
+    codec::Json masked = codec::Json::array();
+    for (int field = 0; field < MaskedWrites; ++field)
+        masked.push_back(Masked(unread[0], "f" + std::to_string(field), {{"integerValue", std::to_string(field)}}));
 
     std::atomic<bool> isOver = false;
     std::atomic<long> signIns = 0;
-    std::vector<std::thread> attackers;
+    std::vector<std::thread> signingIn;
     const auto stop = qScopeGuard([&] {
         isOver = true;
-        for (std::thread& attacker : attackers)
-            attacker.join();
+        for (std::thread& thread : signingIn)
+            thread.join();
     });
     // The password workers kept busy, as in the crowd above.
     for (int number = 0; number < SignInLoops; ++number)
-        attackers.emplace_back(SignInLoop, port, settings.apiKey, number, std::cref(isOver), std::ref(signIns));
-    const auto sendAndRead = [port](const std::string& request) {
-        const int socket = Connect(port);
-        SendAll(socket, request);
-        Drain(socket);
-        ::close(socket);
-    };
-    // Sends, waits without reading for as long as a client may, then reads.
-    const auto sendAndStall = [port, &isOver](const std::string& request) {
-        const int socket = Connect(port);
-        SendAll(socket, request);
-        for (int waited = 0; waited < 50 && !isOver; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        Drain(socket);
-        ::close(socket);
-    };
-    for (int stream = 0; stream < ChunkStreams; ++stream)
-        Repeat(attackers, isOver, [&] { sendAndRead(oneByteChunks); });
-    for (int client = 0; client < KeyClients; ++client)
-        Repeat(attackers, isOver, [&] { sendAndRead(manyKeys); });
-    for (int batch = 0; batch < UnreadBatches; ++batch)
-        Repeat(attackers, isOver, [&] { sendAndStall(twice); });
-    for (int request = 0; request < WholeRequests; ++request)
-        Repeat(attackers, isOver, [&] { sendAndRead(whole); });
-    for (int request = 0; request < UnreadFiles; ++request)
-        Repeat(attackers, isOver, [&] { sendAndStall(download); });
-    attackers.emplace_back([port, &isOver] {
-        std::vector<int> sockets(Tricklers, -1);
-        while (!isOver) {
-            for (int& socket : sockets) {
-                if (socket < 0)
-                    socket = Connect(port);
-                if (!SendAll(socket, "P")) {
-                    ::close(socket);
-                    socket = -1;
-                }
-            }
-            std::this_thread::sleep_for(TricklePause);
-        }
-        for (const int socket : sockets)
-            ::close(socket);
-    });
+        signingIn.emplace_back(SignInLoop, port, settings.apiKey, number, std::cref(isOver), std::ref(signIns));
+    Crowd crowd(port);
+    crowd.Loop(oneByteChunks, ChunkStreams);
+    crowd.Loop(manyKeys, KeyClients);
+    crowd.Stall(twice, UnreadBatches, LateReading);
+    crowd.Loop(whole, WholeRequests);
+    crowd.Stall(download, UnreadFiles, LateReading);
+    crowd.Trickle({.start = "", .piece = "P", .connections = Tricklers, .pause = TricklePause});
+    crowd.Stall(BatchGet(documents, first, unread), UnreadLargeBatches, UnreadPause, UnreadReceiveBytes);
+    crowd.Trickle({.start = "POST /v1/x HTTP/1.1\r\nX-Creep: x",
+                   .piece = "x",
+                   .connections = CreepingHeaders,
+                   .pause = CreepPause,
+                   .delay = CreepPause});
+    DeclareLargeBodies(crowd);
+    crowd.Loop(BatchGet(documents, second, heavy), HeavyLoops);
+    crowd.Loop(BatchGet(documents, second, heavy), HeavyResets, true);
+    crowd.Loop(Commit(documents, first, masked), CommitLoops);
 
     AttackedBackend result{};
     for (const Stopwatch running; running.millis() < double(std::chrono::milliseconds(AttackDuration).count());) {

@@ -11,9 +11,11 @@ struct CrowdedBackend {
 
 CrowdedBackend TimeReadsBesideNeighbours();
 
-/// How the same reads fare on a served backend of its own process, while neighbours replay attacks on its bounds:
-/// bodies of one-byte chunks, objects of many keys, replies never read, large requests beside busy password workers,
-/// and hundreds of connections that trickle. With the peak memory of that process.
+/// How the same reads fare on a served backend of its own process, while neighbours replay attacks on its bounds, all
+/// at once: bodies of one-byte chunks, objects of many keys, replies read late or through a tiny window, large
+/// requests beside busy password workers, thousands of connections that trickle or hold a header, declared lengths
+/// that never arrive, heavy reads in a loop and commits of many writes to one large document. With the peak memory
+/// of that process.
 struct AttackedBackend {
     Timings reads;
     double peakMegabytes;
