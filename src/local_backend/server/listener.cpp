@@ -31,6 +31,8 @@ constexpr size_t MostConnections = 1024;
 constexpr size_t KeptFiles = 256;
 /// After a failure to accept, such as for want of file descriptors.
 constexpr auto AcceptPause = std::chrono::milliseconds(100);
+/// How often a listener whose slots are all at work looks again for one to free.
+constexpr auto FullPause = std::chrono::milliseconds(20);
 
 /// Raises the process's limit of open files as far as it may go, and gives the connections that it leaves.
 size_t ConnectionsAllowed() {
@@ -109,8 +111,11 @@ void Listener::Stop() {
 }
 
 void Listener::_Accept() {
-    if (_isStopping || _isAccepting || (_slots.isFull() && !_Idlest()))
+    if (_isStopping || _isAccepting)
         return;
+    // Every slot is held by a request at work or a reply on its way: one of them may be answered soon, and idle.
+    if (_slots.isFull() && !_Idlest())
+        return _AcceptLater(FullPause);
     _isAccepting = true;
     _acceptor->async_accept([this](boost::system::error_code failure, tcp::socket socket) {
         _isAccepting = false;
@@ -118,12 +123,7 @@ void Listener::_Accept() {
             return;
         if (failure) {
             qWarning() << "The local backend cannot accept a connection:" << failure.message().c_str();
-            _retry->expires_after(AcceptPause);
-            _retry->async_wait([this](boost::system::error_code waited) {
-                if (!waited)
-                    _Accept();
-            });
-            return;
+            return _AcceptLater(AcceptPause);
         }
         socket.set_option(tcp::no_delay(true), failure);
         if (failure)
@@ -138,6 +138,14 @@ void Listener::_Accept() {
             connection->Start(_slots.Take(*connection));
         }
         _Accept();
+    });
+}
+
+void Listener::_AcceptLater(std::chrono::milliseconds pause) {
+    _retry->expires_after(pause);
+    _retry->async_wait([this](boost::system::error_code waited) {
+        if (!waited)
+            _Accept();
     });
 }
 

@@ -37,6 +37,7 @@ public:
 private:
     /// Takes the next connection, while a slot is free or one can be made free.
     void _Accept();
+    void _AcceptLater(std::chrono::milliseconds pause);
     /// The connection to close for a newcomer: first the longest idle of those that hold no request, then the one
     /// whose header has come slowest for its age.
     Connection* _Idlest() const;
