@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <boost/asio/post.hpp>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -29,6 +30,9 @@ constexpr int SocketBufferBytes = 64 * 1024;
 /// of those it has left, it keeps a part for its own, as an app that runs the backend does.
 constexpr size_t MostConnections = 1024;
 constexpr size_t KeptFiles = 256;
+/// Bodies and replies come and go by the megabyte, on many threads. Taken from the system at this size and above,
+/// they go back to it when freed, where the allocator would keep in each thread's arena the most it ever held there.
+constexpr int MappedBytes = 1024 * 1024;
 /// After a failure to accept, such as for want of file descriptors.
 constexpr auto AcceptPause = std::chrono::milliseconds(100);
 /// How often a listener whose slots are all at work looks again for one to free.
@@ -65,6 +69,7 @@ Listener::Listener(int port, const std::function<Reply(const Request&)>& handle,
             .signUps = _signUps,
             .budget = _budget,
             .makeRoom = [this](const Connection& asking) { return _MakeRoom(asking); }} {
+    ::mallopt(M_MMAP_THRESHOLD, MappedBytes);
     _io.emplace(1);
     _acceptor.emplace(*_io);
     _retry.emplace(*_io);
