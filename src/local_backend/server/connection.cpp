@@ -220,10 +220,13 @@ void Connection::_Dispatch() {
     _parser.reset();
     request.replyRoom = &_replyShare;
     const Errand errand = _desk.sort(request);
+    // Every client here comes from the same address, so one without a token is known by its connection alone.
     QByteArray caller = errand.caller;
     if (caller.isEmpty()) {
         beast::error_code unknown;
-        caller = "client " + QByteArray::fromStdString(_stream.socket().remote_endpoint(unknown).address().to_string());
+        const auto client = _stream.socket().remote_endpoint(unknown);
+        caller = "client " + QByteArray::fromStdString(client.address().to_string()) + ':' +
+                 QByteArray::number(client.port());
     }
     Crew& crew = errand.lane == Errand::Lane::SignIn   ? _desk.signIns
                  : errand.lane == Errand::Lane::SignUp ? _desk.signUps
