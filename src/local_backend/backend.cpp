@@ -8,6 +8,7 @@
 #include "local_backend/kitchen.h"
 #include "local_backend/secrets.h"
 #include "local_backend/storage.h"
+#include "local_backend/tokens.h"
 
 #include <QDebug>
 
@@ -33,31 +34,52 @@ codec::Json KeptSettings(Store& store, double now) {
     return drawn;
 }
 
-Reply Route(const Context& context, const Request& request) {
-    Require(request.body.size() <= MaxBodyBytes, Status::TooLarge, "The request is too large.");
-    const Settings& settings = context.settings;
+enum class Service { File, Documents, Commit, Upload, Token, Accounts, Function, None };
+
+/// The service that a request is for, and the rest of its path below the service's own.
+struct Destination {
+    Service service = Service::None;
+    QString rest;
+};
+
+Destination Find(const Settings& settings, const Request& request) {
     QString rest = QString::fromUtf8(QByteArray::fromPercentEncoding(request.path()));
     const auto enters = [&rest](const QString& prefix) {
         const bool isBelow = rest.startsWith(prefix);
         rest.remove(0, isBelow ? prefix.size() : 0);
         return isBelow;
     };
-
     if (request.method == "GET" && enters("/v0/b/" + settings.storageBucket + "/o/"))
-        return ServeFile(context, request, rest);
-    if (request.method == "POST") {
-        if (rest == "/v1/" + DocumentsRoot(settings) + ":batchGet")
-            return GetDocuments(context, request);
-        if (rest == "/v1/" + DocumentsRoot(settings) + ":commit")
-            return CommitWrites(context, request);
-        if (rest == "/v0/b/" + settings.storageBucket + "/o")
-            return AcceptUpload(context, request);
-        if (rest == "/securetoken.googleapis.com/v1/token")
-            return RenewToken(context, request);
-        if (enters("/identitytoolkit.googleapis.com/v1/accounts:"))
-            return ServeAccounts(context, request, rest);
-        if (enters('/' + settings.projectId + "/europe-west1/"))
-            return CallFunction(context, request, rest);
+        return {Service::File, rest};
+    if (request.method != "POST")
+        return {};
+    if (rest == "/v1/" + DocumentsRoot(settings) + ":batchGet")
+        return {Service::Documents};
+    if (rest == "/v1/" + DocumentsRoot(settings) + ":commit")
+        return {Service::Commit};
+    if (rest == "/v0/b/" + settings.storageBucket + "/o")
+        return {Service::Upload};
+    if (rest == "/securetoken.googleapis.com/v1/token")
+        return {Service::Token};
+    if (enters("/identitytoolkit.googleapis.com/v1/accounts:"))
+        return {Service::Accounts, rest};
+    if (enters('/' + settings.projectId + "/europe-west1/"))
+        return {Service::Function, rest};
+    return {};
+}
+
+Reply Route(const Context& context, const Request& request) {
+    Require(request.body.size() <= MaxBodyBytes, Status::TooLarge, "The request is too large.");
+    const auto [service, rest] = Find(context.settings, request);
+    switch (service) {
+    case Service::File: return ServeFile(context, request, rest);
+    case Service::Documents: return GetDocuments(context, request);
+    case Service::Commit: return CommitWrites(context, request);
+    case Service::Upload: return AcceptUpload(context, request);
+    case Service::Token: return RenewToken(context, request);
+    case Service::Accounts: return ServeAccounts(context, request, rest);
+    case Service::Function: return CallFunction(context, request, rest);
+    case Service::None: break;
     }
     return ErrorReply(Status::NotFound, "There is no such service.");
 }
@@ -142,6 +164,23 @@ Reply Backend::Handle(const Request& sent) {
         qWarning() << "The local backend failed:" << error.what();
         return ErrorReply(Status::Broken, "The request could not be carried out.");
     }
+}
+
+Errand Backend::Sort(const Request& request) const {
+    Errand errand;
+    if (const auto [service, rest] = Find(_settings, request); service == Service::Accounts)
+        errand.lane = rest == "signUp"               ? Errand::Lane::SignUp
+                      : rest == "signInWithPassword" ? Errand::Lane::SignIn
+                                                     : Errand::Lane::Quick;
+    const QString token = PresentedToken(request);
+    if (token.isEmpty())
+        return errand;
+    // Only the signature tells who asks, and needs no data; at a time of 0 no token has run out, for one that has
+    // is refused later all the same.
+    const Context context{*_store, _options, _settings, _signingKey, 0};
+    if (const auto owner = IdTokenOwner(context, token))
+        errand.caller = owner->toUtf8();
+    return errand;
 }
 
 void Backend::LayIn(const Catalogue& catalogue) {

@@ -31,6 +31,8 @@ public:
     const Settings& settings() const { return _settings; }
 
     Reply Handle(const Request& request);
+    /// Which workers should answer the request, and for whom; cheap, and without the lock.
+    Errand Sort(const Request& request) const;
     /// The latest request that failed for want of room or on damaged data, if any did.
     std::optional<DataFault> lastFault() const;
 

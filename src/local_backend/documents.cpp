@@ -53,6 +53,9 @@ QString PathOf(const Context& context, const Json& name) {
 }
 
 /// Joined as text, to spare a large menu being parsed and written again on every read.
+/// What an entry of a `batchGet` holds beside the document's name and fields, at most.
+constexpr qsizetype EntryBytes = 168;
+
 QByteArray FoundEntry(const Json& name, const WireDocument& document, const QString& readTime) {
     return R"({"found":{"name":)" + codec::WriteJson(name) + R"(,"fields":)" + document.fields + R"(,"createTime":")" +
            TimeText(document.createdMicros).toUtf8() + R"(","updateTime":")" +
@@ -127,20 +130,26 @@ QString DocumentsRoot(const Settings& settings) {
 Reply GetDocuments(const Context& context, const Request& request) {
     const auto sender = Sender(context, request);
     const Json body = JsonBody(request);
-    const QString readTime = NowText(context);
-    QByteArrayList entries;
+    // Room for the reply is taken from the sizes stored, before anything is read.
+    QList<std::pair<Json, QString>> wanted;
     QSet<QString> named;
-    qsizetype replyBytes = 0;
+    qsizetype replyBytes = 2;
     for (const Json& name : ListIn(body, "documents")) {
         const QString path = PathOf(context, name);
         Require(!named.contains(path), Status::Malformed, "A document is named twice.");
         named.insert(path);
         RequireAccess(MayRead(sender, path, context.store));
+        replyBytes += context.store.WireSize(path).value_or(0) + codec::WriteJson(name).size() + EntryBytes + 1;
+        Require(replyBytes <= MaxReplyBytes, Status::Malformed, "The documents come to more than 8 MB.");
+        wanted.emplaceBack(name, path);
+    }
+    Require(request.Reserve(replyBytes), Status::Unavailable, "The server is busy; try again shortly.");
+    const QString readTime = NowText(context);
+    QByteArrayList entries;
+    for (const auto& [name, path] : wanted) {
         const auto document = context.store.ReadWire(path);
         entries += document ? FoundEntry(name, *document, readTime)
                             : codec::WriteJson({{"missing", name}, {"readTime", readTime}});
-        replyBytes += entries.back().size() + 1;
-        Require(replyBytes <= MaxReplyBytes, Status::Malformed, "The documents come to more than 8 MB.");
     }
     return {.body = '[' + entries.join(',') + ']'};
 }

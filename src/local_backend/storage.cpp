@@ -46,7 +46,7 @@ Reply ServeFile(const Context& context, const Request& request, const QString& p
     Require(context.store.HasFile(path), Status::NotFound, "There is no such file.");
     if (!wantsBytes)
         return Metadata(context, path);
-    Require(context.store.FileSize(path).value_or(0) <= request.mostReplyBytes, Status::Unavailable,
+    Require(request.Reserve(context.store.FileSize(path).value_or(0)), Status::Unavailable,
             "The server is busy; try again shortly.");
     return {.body = context.store.ReadFile(path).value(), .contentType = "application/octet-stream"};
 }

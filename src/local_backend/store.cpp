@@ -185,6 +185,10 @@ std::optional<WireDocument> Store::ReadWire(const QString& path) {
     return _Row<WireDocument>("SELECT fields, created, updated FROM documents WHERE path = ?", path);
 }
 
+std::optional<qint64> Store::WireSize(const QString& path) {
+    return _Row<qint64>("SELECT length(CAST(fields AS BLOB)) FROM documents WHERE path = ?", path);
+}
+
 void Store::WriteWire(const QString& path, const QByteArray& fields, double now) {
     _Run("INSERT INTO documents VALUES (?1, ?2, ?2, ?3) ON CONFLICT (path) "
          "DO UPDATE SET fields = ?3, updated = max(?2, updated + 1) WHERE fields != ?3",

@@ -65,6 +65,8 @@ public:
     ~Store();
 
     std::optional<WireDocument> ReadWire(const QString& path);
+    /// The bytes of a document's wire fields, without reading them; none when there is no such document.
+    std::optional<qint64> WireSize(const QString& path);
     /// A change always advances the update time, even when the clock has not.
     void WriteWire(const QString& path, const QByteArray& fields, double now);
     std::optional<codec::Json> Read(const QString& path);

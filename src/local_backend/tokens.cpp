@@ -83,12 +83,15 @@ std::optional<QString> RefreshTokenOwner(const Context& context, const QString& 
     return codec::FromJson<QString>(codec::Member(Claims(context, token, Renewal), "renews"));
 }
 
-std::optional<Account> Sender(const Context& context, const Request& request) {
-    const QString authorization = request.header("Authorization");
-    if (authorization.isEmpty())
-        return std::nullopt;
+QString PresentedToken(const Request& request) {
     static const QRegularExpression Credentials(R"(\A(?:Bearer|Firebase) (\S+)\z)");
-    const auto id = IdTokenOwner(context, Credentials.match(authorization).captured(1));
+    return Credentials.match(QString::fromUtf8(request.header("Authorization"))).captured(1);
+}
+
+std::optional<Account> Sender(const Context& context, const Request& request) {
+    if (request.header("Authorization").isEmpty())
+        return std::nullopt;
+    const auto id = IdTokenOwner(context, PresentedToken(request));
     Require(id.has_value(), Status::Unauthenticated, "The token is invalid or has expired.");
     return context.store.AccountById(*id);
 }

@@ -17,6 +17,8 @@ QString RefreshToken(const Context& context, const Account& account);
 std::optional<QString> IdTokenOwner(const Context& context, const QString& token);
 std::optional<QString> RefreshTokenOwner(const Context& context, const QString& token);
 
+/// The token in the request's `Authorization`; empty when there is none of the right shape.
+QString PresentedToken(const Request& request);
 /// Who sends the request: nobody when it has no token or the account is gone. Fails on a bad token.
 std::optional<Account> Sender(const Context& context, const Request& request);
 

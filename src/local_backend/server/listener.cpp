@@ -4,6 +4,10 @@
 
 #include <QDebug>
 #include <boost/asio/post.hpp>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <filesystem>
 
 namespace local_backend {
 namespace {
@@ -13,31 +17,73 @@ using asio::ip::tcp;
 
 constexpr auto Host = "127.0.0.1";
 /// They answer requests that have arrived whole, so they wait for no client; only for the backend, which takes one
-/// request at a time but for the stretching of passwords.
+/// request at a time but for the stretching of passwords. A caller has a few at work at most, so that one who sends
+/// many heavy requests keeps nobody else waiting.
 constexpr int QuickWorkers = 8;
-constexpr int SlowWorkers = 8;
-/// Well below the file descriptors that the process may open. Past it, clients wait in the system's queue.
-constexpr size_t MaxConnections = 1024;
+constexpr int CallersShare = 2;
+/// Sign-ins and sign-ups stretch passwords, each on workers of their own, so that neither waits for the other.
+constexpr int PasswordWorkers = 8;
+/// What each connection's socket may hold of what it sends and receives, whose kernel doubles it: a reply is thus
+/// counted in the budget until all but this much has been read.
+constexpr int SocketBufferBytes = 64 * 1024;
+/// With memory for each in the kernel, a few thousand at most, and fewer when the process may open fewer files:
+/// of those it has left, it keeps a part for its own, as an app that runs the backend does.
+constexpr size_t MostConnections = 1024;
+constexpr size_t KeptFiles = 256;
+/// Bodies and replies come and go by the megabyte, on many threads. Taken from the system at this size and above,
+/// they go back to it when freed, where the allocator would keep in each thread's arena the most it ever held there.
+constexpr int MappedBytes = 1024 * 1024;
 /// After a failure to accept, such as for want of file descriptors.
 constexpr auto AcceptPause = std::chrono::milliseconds(100);
+/// How often a listener whose slots are all at work looks again for one to free.
+constexpr auto FullPause = std::chrono::milliseconds(20);
+
+/// Raises the process's limit of open files as far as it may go, and gives the connections that it leaves.
+size_t ConnectionsAllowed() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    std::error_code failure;
+    size_t open = 0;
+    for (std::filesystem::directory_iterator it("/proc/self/fd", failure), end; !failure && it != end;
+         it.increment(failure))
+        ++open;
+    const size_t left = limit.rlim_cur > open ? size_t(limit.rlim_cur) - open : 0;
+    const size_t kept = std::max(KeptFiles, left / 4);
+    return std::clamp(left > kept ? left - kept : 0, size_t(1), MostConnections);
+}
 
 } // namespace
 
-Listener::Listener(int port, const std::function<Reply(const Request&)>& handle)
-    : _quick(QuickWorkers), _slow(SlowWorkers), _desk{.handle = handle, .quick = _quick, .slow = _slow} {
+Listener::Listener(int port, const std::function<Reply(const Request&)>& handle,
+                   const std::function<Errand(const Request&)>& sort)
+    : _slots(ConnectionsAllowed(), [this] { _Accept(); }), _quick(QuickWorkers, CallersShare),
+      _signIns(PasswordWorkers, PasswordWorkers), _signUps(PasswordWorkers, PasswordWorkers),
+      _desk{.handle = handle,
+            .sort = sort,
+            .quick = _quick,
+            .signIns = _signIns,
+            .signUps = _signUps,
+            .budget = _budget,
+            .makeRoom = [this](const Connection& asking) { return _MakeRoom(asking); }} {
+    ::mallopt(M_MMAP_THRESHOLD, MappedBytes);
     _io.emplace(1);
     _acceptor.emplace(*_io);
     _retry.emplace(*_io);
-    _desk.closed = [this] {
-        --_connections;
-        _Accept();
-    };
     const tcp::endpoint endpoint(asio::ip::make_address_v4(Host), static_cast<unsigned short>(port));
     boost::system::error_code failure;
     _acceptor->open(endpoint.protocol(), failure);
     // Lets a new server take the port while connections of the last one linger.
     if (!failure)
         _acceptor->set_option(tcp::acceptor::reuse_address(true), failure);
+    // Accepted sockets inherit them.
+    if (!failure)
+        _acceptor->set_option(asio::socket_base::send_buffer_size(SocketBufferBytes), failure);
+    if (!failure)
+        _acceptor->set_option(asio::socket_base::receive_buffer_size(SocketBufferBytes), failure);
     if (!failure)
         _acceptor->bind(endpoint, failure);
     if (!failure)
@@ -60,7 +106,8 @@ void Listener::Run() {
     asio::post(*_io, [this] { _Accept(); });
     _io->run();
     _quick.Stop();
-    _slow.Stop();
+    _signIns.Stop();
+    _signUps.Stop();
 }
 
 void Listener::Stop() {
@@ -69,8 +116,11 @@ void Listener::Stop() {
 }
 
 void Listener::_Accept() {
-    if (_isStopping || _isAccepting || _connections >= MaxConnections)
+    if (_isStopping || _isAccepting)
         return;
+    // Every slot is held by a request at work or a reply on its way: one of them may be answered soon, and idle.
+    if (_slots.isFull() && !_Idlest())
+        return _AcceptLater(FullPause);
     _isAccepting = true;
     _acceptor->async_accept([this](boost::system::error_code failure, tcp::socket socket) {
         _isAccepting = false;
@@ -78,20 +128,70 @@ void Listener::_Accept() {
             return;
         if (failure) {
             qWarning() << "The local backend cannot accept a connection:" << failure.message().c_str();
-            _retry->expires_after(AcceptPause);
-            _retry->async_wait([this](boost::system::error_code waited) {
-                if (!waited)
-                    _Accept();
-            });
-            return;
+            return _AcceptLater(AcceptPause);
         }
         socket.set_option(tcp::no_delay(true), failure);
         if (failure)
             qWarning() << "The local backend cannot send without delay:" << failure.message().c_str();
-        ++_connections;
-        std::make_shared<Connection>(std::move(socket), _desk)->Start();
+        if (_slots.isFull()) {
+            // Found a moment ago, unless it has been answered or closed since.
+            if (Connection* idlest = _Idlest())
+                idlest->Shed();
+        }
+        if (!_slots.isFull()) {
+            const auto connection = std::make_shared<Connection>(std::move(socket), _desk);
+            connection->Start(_slots.Take(*connection));
+        }
         _Accept();
     });
+}
+
+void Listener::_AcceptLater(std::chrono::milliseconds pause) {
+    _retry->expires_after(pause);
+    _retry->async_wait([this](boost::system::error_code waited) {
+        if (!waited)
+            _Accept();
+    });
+}
+
+Connection* Listener::_Idlest() const {
+    using Phase = Connection::Standing::Phase;
+    const auto now = Connection::Clock::now();
+    Connection* idlest = nullptr;
+    const auto rank = [now](const Connection::Standing& standing) {
+        // The idle first, the longest idle before the others; then the slowest header.
+        return standing.phase == Phase::Answered
+                   ? std::pair(0, -std::chrono::duration<double>(now - standing.since).count())
+                   : std::pair(1, standing.BytesPerSecond(now));
+    };
+    for (Connection* connection : _slots.open()) {
+        const auto& standing = connection->standing();
+        if (standing.phase != Phase::Answered && standing.phase != Phase::Header)
+            continue;
+        if (!idlest || rank(standing) < rank(idlest->standing()))
+            idlest = connection;
+    }
+    return idlest;
+}
+
+bool Listener::_MakeRoom(const Connection& asking) {
+    using Phase = Connection::Standing::Phase;
+    const auto now = Connection::Clock::now();
+    Connection* slowest = nullptr;
+    double slowestRate = asking.standing().BytesPerSecond(now);
+    for (Connection* connection : _slots.open()) {
+        const auto& standing = connection->standing();
+        if (connection == &asking || standing.heldBytes == 0 || !standing.IsSlow(now) ||
+            (standing.phase != Phase::Header && standing.phase != Phase::Body))
+            continue;
+        if (const double rate = standing.BytesPerSecond(now); rate < slowestRate) {
+            slowest = connection;
+            slowestRate = rate;
+        }
+    }
+    if (slowest)
+        slowest->Shed();
+    return slowest != nullptr;
 }
 
 } // namespace local_backend

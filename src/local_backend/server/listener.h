@@ -1,8 +1,10 @@
 #pragma once
 
+#include "local_backend/server/budget.h"
 #include "local_backend/server/connection.h"
 #include "local_backend/server/crew.h"
 #include "local_backend/server/message.h"
+#include "local_backend/server/slots.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -19,11 +21,13 @@ namespace local_backend {
 class Listener {
 public:
     /// Connections queue from here on. Port 0 takes a free one. Throws when the port cannot be had.
-    Listener(int port, const std::function<Reply(const Request&)>& handle);
+    Listener(int port, const std::function<Reply(const Request&)>& handle,
+             const std::function<Errand(const Request&)>& sort);
     ~Listener();
     Listener(const Listener&) = delete;
 
     int port() const { return _port; }
+    size_t mostConnections() const { return _slots.capacity(); }
 
     /// Answers requests until `Stop`.
     void Run();
@@ -31,8 +35,15 @@ public:
     void Stop();
 
 private:
-    /// Takes the next connection, unless as many are open as are allowed; one that closes makes room again.
+    /// Takes the next connection, while a slot is free or one can be made free.
     void _Accept();
+    void _AcceptLater(std::chrono::milliseconds pause);
+    /// The connection to close for a newcomer: first the longest idle of those that hold no request, then the one
+    /// whose header has come slowest for its age.
+    Connection* _Idlest() const;
+    /// For `asking`, which the budget cannot hold: sheds the connection whose request has come slowest for its age,
+    /// if that is slow, and slower than `asking`'s.
+    bool _MakeRoom(const Connection& asking);
 
     std::optional<boost::asio::io_context> _io;
     std::optional<boost::asio::ip::tcp::acceptor> _acceptor;
@@ -40,9 +51,11 @@ private:
     int _port = 0;
     std::atomic<bool> _isStopping = false;
     bool _isAccepting = false;
-    size_t _connections = 0;
+    Budget _budget;
+    Slots _slots;
     Crew _quick;
-    Crew _slow;
+    Crew _signIns;
+    Crew _signUps;
     Desk _desk;
 };
 

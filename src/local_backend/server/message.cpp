@@ -4,6 +4,8 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace local_backend {
 namespace {
 
@@ -34,6 +36,10 @@ QByteArray Request::path() const {
 
 QString Request::parameter(const QString& name) const {
     return QUrlQuery(QString::fromUtf8(target.mid(path().size() + 1))).queryItemValue(name, QUrl::FullyDecoded);
+}
+
+bool Request::Reserve(qint64 bytes) const {
+    return !replyRoom || replyRoom->Resize(size_t(std::max<qint64>(bytes, 0)));
 }
 
 Reply ErrorReply(Status status, const QString& message) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/json.h"
+#include "local_backend/server/budget.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -22,14 +23,26 @@ struct Request {
     /// A function's arguments, opened from the body's envelope before the lock is taken too; discarded when the
     /// envelope cannot be read.
     std::optional<codec::Json> arguments;
-    /// What the reply may take, less than MaxReplyBytes while the server holds much: a large file is then refused
-    /// before it is read.
-    qsizetype mostReplyBytes = MaxReplyBytes;
+    /// The server's room for the reply, if it has a budget: taken before a large reply is built, from the sizes
+    /// stored, so that a refusal costs no building.
+    Budget::Share* replyRoom = nullptr;
 
     /// Empty when absent. The name's case does not matter.
     QByteArray header(const QByteArray& name) const;
     QByteArray path() const;
     QString parameter(const QString& name) const;
+    /// Whether a reply of about `bytes` may be held now; true once room for it is taken.
+    bool Reserve(qint64 bytes) const;
+};
+
+/// Which workers answer a request, and for whom, as the router sees it before the request is carried out.
+struct Errand {
+    enum class Lane { Quick, SignIn, SignUp };
+    /// The requests that stretch a password have lanes of their own, so that a burst of sign-ups delays no sign-in,
+    /// and neither delays the others.
+    Lane lane = Lane::Quick;
+    /// The account whose token the request carries; empty without a valid one.
+    QByteArray caller;
 };
 
 struct Reply {

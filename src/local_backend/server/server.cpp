@@ -27,7 +27,9 @@ void WriteSettingsFile(const QString& folder, const codec::Json& content) {
 } // namespace
 
 Server::Server(const Options& options, std::function<Catalogue(double)> firstCatalogue, int port)
-    : _listener(std::make_unique<Listener>(port, [this](const Request& request) { return _Handle(request); })) {
+    : _listener(std::make_unique<Listener>(
+          port, [this](const Request& request) { return _Handle(request); },
+          [this](const Request& request) { return _Sort(request); })) {
     try {
         _settings = _backend.emplace(options).settings();
         if (!options.dataFolder.isEmpty())
@@ -90,6 +92,12 @@ Reply Server::_Handle(const Request& request) {
     if (const std::scoped_lock lock(_mutex); _fault)
         return ErrorReply(Status::Unavailable, _fault->what());
     return _backend->Handle(request);
+}
+
+Errand Server::_Sort(const Request& request) const {
+    if (const std::scoped_lock lock(_mutex); _fault)
+        return {};
+    return _backend->Sort(request);
 }
 
 void Server::_Refuse(const DataFault& fault) {

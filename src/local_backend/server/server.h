@@ -40,6 +40,7 @@ public:
 
 private:
     Reply _Handle(const Request& request);
+    Errand _Sort(const Request& request) const;
     void _Refuse(const DataFault& fault);
 
     std::optional<Backend> _backend;
