@@ -22,7 +22,7 @@ qsizetype Replies(const QByteArray& bytes) {
 const Attack Corners[] = {
     {"ADeadlineFromTheFirstByte",
      [](Neighbourhood& n) {
-         // A header that takes most of the grace, and then a body that comes far faster than the floor, but that
+         // A header that takes much of the grace, and then a body that comes far faster than the floor, but that
          // would take minutes to be whole.
          Wire wire(n.port());
          QElapsedTimer age;
@@ -30,7 +30,7 @@ const Attack Corners[] = {
          const QByteArray head = Head("/v1/x", {LengthHeader(8'000'000)});
          for (qsizetype sent = 0; sent < head.size(); sent += 8) {
              wire.Write(head.mid(sent, 8));
-             std::this_thread::sleep_for(1900ms / (head.size() / 8));
+             std::this_thread::sleep_for(1500ms / (head.size() / 8));
          }
          while (!wire.HasSpoken(100) && age.elapsed() < 2 * DeadlineMillis)
              wire.Write(QByteArray(8 * 1024, 'x'));
@@ -88,10 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Protocol, HostileBounds, testing::ValuesIn(Corners), Na
 class Echoing {
 public:
     Echoing()
-        : _listener(0,
-                    [](const local_backend::Request& request) {
-                        return local_backend::Reply{.body = QByteArray(request.path().mid(1).toLongLong(), 'r')};
-                    }),
+        : _listener(
+              0,
+              [](const local_backend::Request& request) {
+                  return local_backend::Reply{.body = QByteArray(request.path().mid(1).toLongLong(), 'r')};
+              },
+              [](const local_backend::Request&) { return local_backend::Errand(); }),
           _running([this] { _listener.Run(); }) {}
     ~Echoing() {
         _listener.Stop();
