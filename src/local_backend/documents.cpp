@@ -4,6 +4,7 @@
 #include "local_backend/paths.h"
 #include "local_backend/quota.h"
 #include "local_backend/rules.h"
+#include "local_backend/store_bound.h"
 #include "local_backend/tokens.h"
 #include "local_backend/wire_fields.h"
 
@@ -66,6 +67,7 @@ struct Draft {
     /// As stored before the commit, in wire fields and plain; none where there was no document.
     std::optional<Json> storedFields;
     std::optional<Json> stored;
+    qsizetype storedBytes = 0;
     /// None once a write has deleted it and none has made it again.
     std::optional<Json> fields;
     bool isDeleted = false;
@@ -82,6 +84,7 @@ public:
             return found->second;
         Draft draft;
         if (const auto document = _context.store.ReadWire(path)) {
+            draft.storedBytes = document->fields.size();
             draft.storedFields = codec::ParseJson(document->fields);
             draft.stored =
                 draft.storedFields ? codec::FromWireDocument({{"fields", *draft.storedFields}}) : std::nullopt;
@@ -215,8 +218,12 @@ Reply CommitWrites(const Context& context, const Request& request) {
         applied.push_back(Apply(context, drafts, write));
     // Only once every write has been applied, so that each document is checked and written once.
     std::map<QString, QByteArray> texts;
-    for (const QString& path : drafts.paths())
+    qint64 growth = 0;
+    for (const QString& path : drafts.paths()) {
         texts[path] = Checked(context, sender, path, drafts.at(path));
+        growth += texts[path].size() - drafts.at(path).storedBytes;
+    }
+    RequireStoreRoom(context, growth);
     std::map<QString, QString> updateTimes;
     for (const QString& path : drafts.paths()) {
         const Draft& draft = drafts.at(path);
