@@ -300,7 +300,7 @@ AttackedBackend TimeReadsBesideAttacks() {
     const QByteArray key = "?key=" + settings.apiKey.toUtf8();
     const QByteArray documents = "projects/" + settings.projectId.toUtf8() + "/databases/(default)/documents";
 
-    // Two attackers, with large documents and a large file of their own.
+    // Two registered attackers, for an anonymous account keeps no files, with large documents and a large file.
     const Attacker first = SignUp(port, key, "saldirgan1@ornek.com");
     const Attacker second = SignUp(port, key, "saldirgan2@ornek.com");
     const codec::Json unread = LargeDocuments(port, documents, first, 3, 900 * 1024);

@@ -6,6 +6,7 @@
 #include "local_backend/functions.h"
 #include "local_backend/invitations.h"
 #include "local_backend/kitchen.h"
+#include "local_backend/readers.h"
 #include "local_backend/secrets.h"
 #include "local_backend/storage.h"
 #include "local_backend/tokens.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr auto SettingsPath = "private/settings";
 constexpr auto CataloguePath = "private/catalogue";
 constexpr int SigningKeyLength = 43;
+/// As many as read at once, which is more than the server has workers for reads.
+constexpr int MostReaders = 16;
 
 codec::Json KeptSettings(Store& store, double now) {
     Transaction transaction(store);
@@ -66,6 +69,12 @@ Destination Find(const Settings& settings, const Request& request) {
     if (enters('/' + settings.projectId + "/europe-west1/"))
         return {Service::Function, rest};
     return {};
+}
+
+/// Downloads and reads of documents, which change nothing.
+bool OnlyReads(const Settings& settings, const Request& request) {
+    const Service service = Find(settings, request).service;
+    return service == Service::File || service == Service::Documents;
 }
 
 Reply Route(const Context& context, const Request& request) {
@@ -126,9 +135,23 @@ auto Backend::_Transact(Work work) {
     }
 }
 
+std::optional<Reply> Backend::_Read(const Request& request) {
+    if (!_readers || !OnlyReads(_settings, request))
+        return std::nullopt;
+    const Readers::Lease reader = _readers->Take();
+    const Transaction snapshot(*reader);
+    const Context context{*reader, _options, _settings, _signingKey, _options.clock()};
+    // Only the writer takes the kitchen's steps, so that every order is read as it stands now.
+    if (!_isKitchenHeld && context.store.IsTicketDue(context.now))
+        return std::nullopt;
+    return Route(context, request);
+}
+
 Backend::Backend(Options options) : _options(std::move(options)) {
     try {
         _store = std::make_unique<Store>(_options.dataFolder, _options.isSynced);
+        if (!_options.dataFolder.isEmpty())
+            _readers = std::make_unique<Readers>(_options.dataFolder, MostReaders);
         const codec::Json kept = KeptSettings(*_store, _options.clock());
         _settings = codec::FromJson<Settings>(kept).value_or(Settings());
         _signingKey = codec::MemberText(kept, "signingKey").toUtf8();
@@ -152,6 +175,8 @@ Reply Backend::Handle(const Request& sent) {
     try {
         Request request = WithJsonBody(sent);
         request.arguments = OpenArguments(request, _settings.passPhrase);
+        if (auto reply = _Read(request))
+            return std::move(*reply);
         return _Transact([&](const Context& context) { return Route(context, request); });
     } catch (const Failure& failure) {
         return ErrorReply(failure.status, failure.what());
@@ -204,7 +229,7 @@ QString Backend::IssueInvitation(const InvitationTerms& terms) {
 
 void Backend::HoldKitchen(bool isHeld) {
     _Transact([&](const Context& context) {
-        if (std::exchange(_isKitchenHeld, isHeld) && !isHeld)
+        if (_isKitchenHeld.exchange(isHeld) && !isHeld)
             ResumeKitchen(context);
     });
 }

@@ -18,35 +18,6 @@ namespace {
 
 constexpr auto ReadPause = std::chrono::milliseconds(20);
 
-/// The victim reads its own document from another thread, again and again, for as long as this lives.
-class HonestReads {
-public:
-    explicit HonestReads(Neighbourhood& n)
-        : _reading(std::async(std::launch::async, [this, &n] {
-              std::vector<qint64> millis;
-              const QString home = UserPath(n.victim.id);
-              // At least one read, however quickly the attack is over.
-              while (!_isOver || millis.empty()) {
-                  QElapsedTimer read;
-                  read.start();
-                  const int status = n.Get(n.victim, home).status;
-                  millis.push_back(status == 200 ? read.elapsed() : Patience);
-                  std::this_thread::sleep_for(ReadPause);
-              }
-              return millis;
-          })) {}
-
-    /// How long each read took; failed ones as if they had waited without end.
-    std::vector<qint64> Stop() {
-        _isOver = true;
-        return _reading.get();
-    }
-
-private:
-    std::atomic<bool> _isOver = false;
-    std::future<std::vector<qint64>> _reading;
-};
-
 /// Lowers the soft limit on open files for as long as it lives.
 class SoftLimit {
 public:
@@ -64,6 +35,26 @@ private:
 };
 
 } // namespace
+
+HonestReads::HonestReads(Neighbourhood& n)
+    : _reading(std::async(std::launch::async, [this, &n] {
+          std::vector<qint64> millis;
+          const QString home = UserPath(n.victim.id);
+          // At least one read, however quickly the attack is over.
+          while (!_isOver || millis.empty()) {
+              QElapsedTimer read;
+              read.start();
+              const int status = n.Get(n.victim, home).status;
+              millis.push_back(status == 200 ? read.elapsed() : Patience);
+              std::this_thread::sleep_for(ReadPause);
+          }
+          return millis;
+      })) {}
+
+std::vector<qint64> HonestReads::Stop() {
+    _isOver = true;
+    return _reading.get();
+}
 
 void PrintTo(const Attack& attack, std::ostream* out) {
     *out << attack.name;

@@ -5,9 +5,11 @@
 #include "support/wire.h"
 
 #include <QString>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <vector>
 
 /// An honest read is answered within this, however the server is attacked.
@@ -16,6 +18,19 @@ constexpr int Patience = 60'000;
 /// How many large requests or replies of 7 MB the server holds at once: 112 MB of its 128 are for large ones.
 constexpr int HeldLargeRequests = 112 / 7;
 inline const QString Busy = "The server is busy; try again shortly.";
+
+/// The victim reads its own document from another thread, again and again, for as long as this lives.
+class HonestReads {
+public:
+    explicit HonestReads(Neighbourhood& n);
+
+    /// How long each read took; failed ones as if they had waited without end.
+    std::vector<qint64> Stop();
+
+private:
+    std::atomic<bool> _isOver = false;
+    std::future<std::vector<qint64>> _reading;
+};
 
 /// One attack on the HTTP layer, which asserts its own refusal; the harness asserts that the victim's reads, from
 /// another connection, were answered meanwhile within a second.
