@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 constexpr int DebianDescriptors = 1024;
 constexpr qsizetype LargeHeldBytes = 112 * 1024 * 1024;
 constexpr qsizetype MaxBodyBytes = 8 * 1024 * 1024;
-/// A refusal for want of room costs no building of the reply, so it comes at once.
-constexpr qint64 RefusalMillis = 2000;
 constexpr qint64 StallMillis = 3000;
 
 bool IsTooManyAttempts(const Answer& answer) {
@@ -64,18 +62,25 @@ const Attack Neighbours[] = {
              answers.push_back(wire->Read());
          EXPECT_LE(Count(answers, 200), LargeHeldBytes / ReplyBytes) << "the replies held until they have left";
          EXPECT_EQ(Count(answers, 200) + Count(answers, 503), long(answers.size()));
-         long cut = 0;
-         long wrong = 0;
-         long late = 0;
+         // Answers come one after another; a refusal costs no building of its reply, so refusals come far faster.
+         std::vector<qint64> replied;
+         std::vector<qint64> refused;
          for (size_t index = 0; index < answers.size(); ++index) {
-             if (answers[index].status == 200)
-                 cut += answers[index].body.size() < ReplyBytes;
-             else
-                 wrong += answers[index].error() != Busy, late += began[index] > RefusalMillis;
+             if (answers[index].status == 200) {
+                 replied.push_back(began[index]);
+                 EXPECT_GT(answers[index].body.size(), ReplyBytes);
+             } else {
+                 refused.push_back(began[index]);
+                 EXPECT_EQ(answers[index].error(), Busy);
+             }
          }
-         EXPECT_EQ(cut, 0) << "replies cut short";
-         EXPECT_EQ(wrong, 0) << "refusals that say something else";
-         EXPECT_EQ(late, 0) << "refusals later than " << RefusalMillis << " ms, as if their replies had been built";
+         ASSERT_GE(replied.size(), 2);
+         ASSERT_GE(refused.size(), 2);
+         const auto each = [](std::vector<qint64> millis) {
+             std::ranges::sort(millis);
+             return double(millis.back() - millis.front()) / double(millis.size() - 1);
+         };
+         EXPECT_LT(each(refused), each(replied) / 2) << "milliseconds for each refusal, and for each reply";
      }},
     SlotsHeldBy("SlotsHeldByHeadersThatCreep", "POST /v1/x HTTP/1.1\r\nX-Creep: x", "x"),
     SlotsHeldBy("SlotsHeldByIdleConnections", "", ""),
