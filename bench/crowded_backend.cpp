@@ -216,8 +216,9 @@ Attacker SignUp(int port, const QByteArray& key, const QString& email) {
 void Require(int port, const QByteArray& request, const char* what) {
     Wire wire(port);
     wire.Write(request);
-    if (wire.Read().status != 200)
-        throw std::runtime_error(std::string("An attacker's ") + what + " was refused.");
+    if (const Answer answer = wire.Read(); answer.status != 200)
+        throw std::runtime_error(std::string("An attacker's ") + what +
+                                 " was refused: " + answer.error().toStdString());
 }
 
 QByteArray Commit(const QByteArray& documents, const Attacker& attacker, const codec::Json& writes) {
@@ -245,7 +246,9 @@ codec::Json LargeDocuments(int port, const QByteArray& documents, const Attacker
             (documents + "/users/" + attacker.id + "/timestamps/large" + QByteArray::number(index)).toStdString());
         for (qsizetype part = 0; part * PartBytes < bytes; ++part) {
             const codec::Json text = {{"stringValue", std::string(std::min(PartBytes, bytes - part * PartBytes), 'x')}};
-            Require(port, Commit(documents, attacker, {Masked(names.back(), "part" + std::to_string(part), text)}),
+            Require(port,
+                    Commit(documents, attacker,
+                           codec::Json::array({Masked(names.back(), "part" + std::to_string(part), text)})),
                     "document");
         }
     }
