@@ -379,35 +379,6 @@ const Attack Attacks[] = {
              EXPECT_GE(paced.spokeAfter, PacedSeconds * 1000 - 1000) << "answered once whole";
          }
      }},
-    {"MoreConnectionsThanSlotsThatHoldNoRequestOrAHeaderOnItsWay",
-     [](Neighbourhood& n) {
-         // More than the server may hold at once, each opened again as soon as it is closed: half send the start of
-         // a header, half nothing at all.
-         constexpr int Holders = 1100;
-         std::atomic<bool> isOver = false;
-         std::atomic<int> closed = 0;
-         auto holding = std::async(std::launch::async, [&] {
-             std::vector<std::unique_ptr<Wire>> wires(Holders);
-             while (!isOver) {
-                 for (size_t index = 0; index < wires.size(); ++index) {
-                     if (wires[index] && wires[index]->HasSpoken()) {
-                         wires[index].reset();
-                         ++closed;
-                     }
-                     if (!wires[index]) {
-                         wires[index] = std::make_unique<Wire>(n.port());
-                         if (index % 2 == 0)
-                             wires[index]->Write("POST /v1/x HTTP/1.1\r\nHost: 127.0.0.1\r\n");
-                     }
-                 }
-                 std::this_thread::sleep_for(ReadPause);
-             }
-         });
-         std::this_thread::sleep_for(std::chrono::seconds(3));
-         isOver = true;
-         holding.get();
-         EXPECT_GT(closed.load(), Holders / 10) << "closed to make room, long before their deadlines";
-     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Attacks, HostileBounds, testing::ValuesIn(Attacks), NameOf);

@@ -112,7 +112,7 @@ const Attack Neighbours[] = {
          Crowd crowd(n.port());
          crowd.Trickle(held(MaxBodyBytes, 14));
          std::this_thread::sleep_for(1s);
-         crowd.Trickle(held(64 * 1024, 300));
+         crowd.Trickle(held(60 * 1024, 400));
          std::this_thread::sleep_for(4s);
      }},
     {"HeavyBatchGetsInALoop",

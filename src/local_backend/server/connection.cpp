@@ -42,7 +42,6 @@ constexpr size_t MaxBufferBytes = 2 * MaxHeaderBytes;
 /// An idle connection waits with a small buffer, and a request that comes reads in larger pieces.
 constexpr size_t FirstReadBytes = 1024;
 constexpr size_t ReadBytes = 16 * 1024;
-constexpr size_t DrainBytes = 16 * 1024;
 constexpr std::string_view Interim = "HTTP/1.1 100 Continue\r\n\r\n";
 
 const QString Busy = "The server is busy; try again shortly.";
@@ -145,7 +144,7 @@ void Connection::_Parse() {
             const size_t checked = std::min(end == std::string_view::npos ? seen.size() : end + 2, MaxHeaderBytes);
             const size_t from = std::min(_checkedBytes > 0 ? _checkedBytes - 1 : 0, checked);
             if (HasFoldedLine(seen.substr(from, checked - from)))
-                return _Refuse(Status::Malformed, "A header is folded onto another line.");
+                return _Refuse(ErrorReply(Status::Malformed, "A header is folded onto another line."));
             _checkedBytes = checked;
         }
         const size_t used = _parser->put(_buffer.data(), failure);
@@ -154,21 +153,19 @@ void Connection::_Parse() {
             failure = {};
         if (!hadHeader && _parser->is_header_done()) {
             _standing.phase = Standing::Phase::Body;
-            if (auto refusal = _Judge()) {
-                _parser.reset();
-                return _Send(std::move(*refusal), true);
-            }
+            if (auto refusal = _Judge())
+                return _Refuse(std::move(*refusal));
         }
         if (used == 0)
             break;
     }
     if (failure == http::error::body_limit || failure == http::error::header_limit ||
         failure == http::error::buffer_overflow)
-        return _Refuse(Status::TooLarge, "The request is too large.");
+        return _Refuse(ErrorReply(Status::TooLarge, "The request is too large."));
     if (failure || (_buffer.size() == _buffer.max_size() && !_parser->is_done()))
-        return _Refuse(Status::Malformed, "The request is malformed.");
+        return _Refuse(ErrorReply(Status::Malformed, "The request is malformed."));
     if (!_Hold())
-        return _Refuse(Status::Unavailable, Busy);
+        return _Refuse(ErrorReply(Status::Unavailable, Busy));
     if (_parser->is_done())
         return _Dispatch();
     const std::chrono::duration<double> owed(double(_standing.arrivedBytes) / MinBytesPerSecond);
@@ -251,9 +248,13 @@ void Connection::_Dispatch() {
     _share = Budget::Share(_desk.budget);
 }
 
-void Connection::_Refuse(Status status, const QString& message) {
+void Connection::_Refuse(Reply refusal) {
+    // The connection closes once it has answered, so nothing more of what it holds is read.
     _parser.reset();
-    _Send(ErrorReply(status, message), true);
+    _buffer.clear();
+    _buffer.shrink_to_fit();
+    _share.Release();
+    _Send(std::move(refusal), true);
 }
 
 void Connection::_Send(Reply reply, bool isClosing) {
@@ -294,6 +295,9 @@ void Connection::_Sent(beast::error_code failure) {
     if (!_isClosing)
         return _ReadRequest(Standing::Phase::Answered);
     _standing = {.phase = Standing::Phase::Answered, .since = Clock::now()};
+    _buffer.clear();
+    _buffer.shrink_to_fit();
+    _share.Release();
     beast::error_code ignored;
     _stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
     _stream.expires_after(Linger);
@@ -301,8 +305,7 @@ void Connection::_Sent(beast::error_code failure) {
 }
 
 void Connection::_Drain() {
-    _buffer.clear();
-    _stream.async_read_some(_buffer.prepare(DrainBytes),
+    _stream.async_read_some(asio::buffer(_desk.dropped),
                             [self = shared_from_this()](beast::error_code failure, size_t) {
                                 if (!failure)
                                     self->_Drain();

@@ -14,6 +14,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/span_body.hpp>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct Desk {
     Budget& budget;
     /// Sheds another connection that holds part of a request and sends more slowly than `asking`; false when none.
     std::function<bool(const Connection& asking)> makeRoom;
+    /// What closing connections read and drop, all into the same bytes, for nobody looks at them.
+    std::array<char, 16 * 1024> dropped{};
 };
 
 /// One client's connection. It reads a request, hands it to a crew, sends the reply, and only then reads the next,
@@ -84,7 +87,7 @@ private:
     void _Continue();
     void _Dispatch();
     void _Send(Reply reply, bool isClosing);
-    void _Refuse(Status status, const QString& message);
+    void _Refuse(Reply refusal);
     void _Sent(boost::beast::error_code failure);
     /// A socket closed on unread bytes would lose the reply, so what comes is read and dropped for a while.
     void _Drain();
