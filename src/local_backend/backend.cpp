@@ -23,7 +23,7 @@ namespace {
 constexpr auto SettingsPath = "private/settings";
 constexpr auto CataloguePath = "private/catalogue";
 constexpr int SigningKeyLength = 43;
-/// As many as read at once, which is more than the server has workers for reads.
+/// Connections that read at once; a read past them waits for one to be free.
 constexpr int MostReaders = 16;
 
 codec::Json KeptSettings(Store& store, double now) {

@@ -67,11 +67,10 @@ QByteArray FoundEntry(const Json& name, const WireDocument& document, const QStr
 
 /// A document as a commit has left it so far, applied in memory and checked and written once at the end.
 struct Draft {
-    /// As stored before the commit, in wire fields and plain; none where there was no document.
-    std::optional<Json> storedFields;
+    /// As stored before the commit; none where there was no document.
     std::optional<Json> stored;
     qsizetype storedBytes = 0;
-    /// None once a write has deleted it and none has made it again.
+    /// Its wire fields, none once a write has deleted it and none has made it again.
     std::optional<Json> fields;
     bool isDeleted = false;
 };
@@ -88,13 +87,11 @@ public:
         Draft draft;
         if (const auto document = _context.store.ReadWire(path)) {
             draft.storedBytes = document->fields.size();
-            draft.storedFields = codec::ParseJson(document->fields);
-            draft.stored =
-                draft.storedFields ? codec::FromWireDocument({{"fields", *draft.storedFields}}) : std::nullopt;
+            draft.fields = codec::ParseJson(document->fields);
+            draft.stored = draft.fields ? codec::FromWireDocument({{"fields", *draft.fields}}) : std::nullopt;
             if (!draft.stored)
                 throw DataFault(DataFault::Cause::Damaged, "The document " + path + " is damaged");
         }
-        draft.fields = draft.storedFields;
         _paths.push_back(path);
         return _drafts.emplace(path, std::move(draft)).first->second;
     }
@@ -184,6 +181,27 @@ QByteArray Checked(const Context& context, const std::optional<Account>& sender,
     return text;
 }
 
+/// Writes each draft as `texts` has it, and gives each document's update time.
+std::map<QString, QString> Write(const Context& context, const std::optional<Account>& sender, const Drafts& drafts,
+                                 const std::map<QString, QByteArray>& texts) {
+    std::map<QString, QString> updateTimes;
+    for (const QString& path : drafts.paths()) {
+        const Draft& draft = drafts.at(path);
+        if (draft.isDeleted)
+            context.store.Delete(path);
+        if (!draft.fields) {
+            updateTimes[path] = NowText(context);
+            continue;
+        }
+        context.store.WriteWire(path, texts.at(path), context.now);
+        // Scores are the one map that others share which a user writes directly.
+        if (Matches(path, "partners/*/secret/scores"))
+            context.store.AddTrace(sender->id, path, false);
+        updateTimes[path] = TimeText(context.store.ReadWire(path).value().updatedMicros);
+    }
+    return updateTimes;
+}
+
 } // namespace
 
 QString DocumentsRoot(const Settings& settings) {
@@ -233,26 +251,12 @@ Reply CommitWrites(const Context& context, const Request& request) {
         growth += texts[path].size() - drafts.at(path).storedBytes;
     }
     RequireStoreRoom(context, growth);
-    std::map<QString, QString> updateTimes;
-    for (const QString& path : drafts.paths()) {
-        const Draft& draft = drafts.at(path);
-        if (draft.isDeleted)
-            context.store.Delete(path);
-        if (!draft.fields) {
-            updateTimes[path] = NowText(context);
-            continue;
-        }
-        context.store.WriteWire(path, texts[path], context.now);
-        // Scores are the one map that others share which a user writes directly.
-        if (Matches(path, "partners/*/secret/scores"))
-            context.store.AddTrace(sender->id, path, false);
-        updateTimes[path] = TimeText(context.store.ReadWire(path).value().updatedMicros);
-    }
+    const std::map<QString, QString> updateTimes = Write(context, sender, drafts, texts);
     if (sender)
         RequireDocumentRoom(context, *sender, before);
     Json writeResults = Json::array();
     for (auto& [path, result] : applied) {
-        result["updateTime"] = updateTimes[path];
+        result["updateTime"] = updateTimes.at(path);
         writeResults.push_back(std::move(result));
     }
     return JsonReply({{"writeResults", writeResults}, {"commitTime", NowText(context)}});

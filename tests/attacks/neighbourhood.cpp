@@ -14,8 +14,9 @@ using codec::MemberText;
 
 namespace attacks {
 
-Neighbourhood::Neighbourhood(Reach reach, qint64 mostStoreBytes) : _millis(TestClock().startMillis) {
-    _server.emplace(local_backend::Options{.dataFolder = _folder.path(),
+Neighbourhood::Neighbourhood(Reach reach, qint64 mostStoreBytes)
+    : _millis(TestClock().startMillis), _folder(std::make_unique<QTemporaryDir>()) {
+    _server.emplace(local_backend::Options{.dataFolder = _folder->path(),
                                            .clock = [this] { return _millis.load(); },
                                            .sendSms =
                                                [this](const QString& phone, const QString& code) {

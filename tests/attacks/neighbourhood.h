@@ -129,7 +129,8 @@ private:
     std::atomic<double> _millis;
     std::map<QString, QString> _lastCodes;
     std::mutex _codesMutex;
-    QTemporaryDir _folder;
+    /// The data's, for a backend of its own.
+    std::unique_ptr<QTemporaryDir> _folder;
     std::optional<local_backend::Server> _server;
     local_backend::Backend* _backend = nullptr;
     std::optional<Requests> _requests;
