@@ -64,15 +64,19 @@ std::string NameOf(const testing::TestParamInfo<Attack>& info) {
     return info.param.name;
 }
 
-TEST_P(HostileBounds, HoldAndHonestReadsAreAnsweredMeanwhile) {
-    const SoftLimit limit(GetParam().descriptors);
+void PlayBesideHonestReads(const Attack& attack) {
+    const SoftLimit limit(attack.descriptors);
     Neighbourhood neighbourhood;
     HonestReads reads(neighbourhood);
-    GetParam().play(neighbourhood);
+    attack.play(neighbourhood);
     const std::vector<qint64> millis = reads.Stop();
     EXPECT_FALSE(millis.empty());
     EXPECT_THAT(millis, testing::Each(testing::Lt(HonestMillis)));
     EXPECT_EQ(neighbourhood.Get(neighbourhood.victim, UserPath(neighbourhood.victim.id)).status, 200);
+}
+
+TEST_P(HostileBounds, HoldAndHonestReadsAreAnsweredMeanwhile) {
+    PlayBesideHonestReads(GetParam());
 }
 
 QString BatchGetTarget(const Neighbourhood& n) {

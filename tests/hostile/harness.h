@@ -44,6 +44,9 @@ struct Attack {
 void PrintTo(const Attack& attack, std::ostream* out);
 std::string NameOf(const testing::TestParamInfo<Attack>& info);
 
+/// Plays the attack beside the victim's honest reads, and asserts that they were answered within a second.
+void PlayBesideHonestReads(const Attack& attack);
+
 class HostileBounds : public testing::TestWithParam<Attack> {};
 
 QString BatchGetTarget(const Neighbourhood& n);
