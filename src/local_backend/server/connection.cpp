@@ -84,6 +84,16 @@ void Connection::Start(Slots::Slot slot) {
     _ReadRequest(Standing::Phase::Header);
 }
 
+bool Connection::HasWaitingBytes() {
+    beast::error_code unknown;
+    if (_stream.socket().available(unknown) == 0 || unknown)
+        return false;
+    // It is no longer idle, but a newcomer.
+    if (_standing.arrivedBytes == 0)
+        _standing = {.phase = Standing::Phase::Header, .since = Clock::now()};
+    return true;
+}
+
 void Connection::Shed() {
     _isShed = true;
     _parser.reset();
@@ -262,7 +272,11 @@ void Connection::_Send(Reply reply, bool isClosing) {
     if (reply.body.size() > MaxReplyBytes)
         reply = ErrorReply(Status::Broken, "The reply would be larger than 8 MB.");
     const auto fits = [this](const Reply& candidate) {
-        return _replyShare.ResizeForRefusal(size_t(candidate.body.size()));
+        while (!_replyShare.ResizeForRefusal(size_t(candidate.body.size()))) {
+            if (!_desk.makeRoom(*this))
+                return false;
+        }
+        return true;
     };
     if (!fits(reply)) {
         reply = ErrorReply(Status::Unavailable, Busy);

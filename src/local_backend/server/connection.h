@@ -32,7 +32,8 @@ struct Desk {
     Crew& signIns;
     Crew& signUps;
     Budget& budget;
-    /// Sheds another connection that holds part of a request and sends more slowly than `asking`; false when none.
+    /// Sheds another connection that holds part of a request and sends slowly, more slowly than `asking` unless that
+    /// has a reply to send; false when there is none.
     std::function<bool(const Connection& asking)> makeRoom;
     /// What closing connections read and drop, all into the same bytes, for nobody looks at them.
     std::array<char, 16 * 1024> dropped{};
@@ -70,6 +71,8 @@ public:
     const Standing& standing() const { return _standing; }
 
     void Start(Slots::Slot slot);
+    /// Whether bytes have come that it has not read yet, which makes one that seemed idle a newcomer again.
+    bool HasWaitingBytes();
     /// Closes at once, giving back all that it holds.
     void Shed();
 

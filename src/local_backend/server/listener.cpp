@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace local_backend {
 namespace {
@@ -33,6 +34,10 @@ constexpr size_t KeptFiles = 256;
 /// Bodies and replies come and go by the megabyte, on many threads. Taken from the system at this size and above,
 /// they go back to it when freed, where the allocator would keep in each thread's arena the most it ever held there.
 constexpr int MappedBytes = 1024 * 1024;
+/// A connection answered within this is never closed for a newcomer.
+constexpr auto KeptAlive = std::chrono::seconds(1);
+/// How many idle connections a newcomer may find sending again, before it waits for a slot.
+constexpr int MostTries = 4;
 /// After a failure to accept, such as for want of file descriptors.
 constexpr auto AcceptPause = std::chrono::milliseconds(100);
 /// How often a listener whose slots are all at work looks again for one to free.
@@ -133,9 +138,10 @@ void Listener::_Accept() {
         socket.set_option(tcp::no_delay(true), failure);
         if (failure)
             qWarning() << "The local backend cannot send without delay:" << failure.message().c_str();
-        if (_slots.isFull()) {
-            // Found a moment ago, unless it has been answered or closed since.
-            if (Connection* idlest = _Idlest())
+        // Found a moment ago, unless it has been answered or closed since. One whose request waits unread is about
+        // to hold it, and closed now would lose it.
+        for (int tries = 0; tries < MostTries && _slots.isFull(); ++tries) {
+            if (Connection* idlest = _Idlest(); idlest && !idlest->HasWaitingBytes())
                 idlest->Shed();
         }
         if (!_slots.isFull()) {
@@ -165,8 +171,10 @@ Connection* Listener::_Idlest() const {
                    : std::pair(1, standing.BytesPerSecond(now));
     };
     for (Connection* connection : _slots.open()) {
+        // A client answered a moment ago is likely to send again, and closed now its next request would be lost.
         const auto& standing = connection->standing();
-        if (standing.phase != Phase::Answered && standing.phase != Phase::Header)
+        if ((standing.phase != Phase::Answered && standing.phase != Phase::Header) ||
+            (standing.phase == Phase::Answered && now - standing.since < KeptAlive))
             continue;
         if (!idlest || rank(standing) < rank(idlest->standing()))
             idlest = connection;
@@ -178,7 +186,9 @@ bool Listener::_MakeRoom(const Connection& asking) {
     using Phase = Connection::Standing::Phase;
     const auto now = Connection::Clock::now();
     Connection* slowest = nullptr;
-    double slowestRate = asking.standing().BytesPerSecond(now);
+    // A reply has been built already, and goes before any slow sender.
+    double slowestRate = asking.standing().phase == Phase::Busy ? std::numeric_limits<double>::infinity()
+                                                                : asking.standing().BytesPerSecond(now);
     for (Connection* connection : _slots.open()) {
         const auto& standing = connection->standing();
         if (connection == &asking || standing.heldBytes == 0 || !standing.IsSlow(now) ||

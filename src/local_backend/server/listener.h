@@ -42,7 +42,7 @@ private:
     /// whose header has come slowest for its age.
     Connection* _Idlest() const;
     /// For `asking`, which the budget cannot hold: sheds the connection whose request has come slowest for its age,
-    /// if that is slow, and slower than `asking`'s.
+    /// if that is slow, and slower than `asking`'s request unless `asking` has a reply to send.
     bool _MakeRoom(const Connection& asking);
 
     std::optional<boost::asio::io_context> _io;
