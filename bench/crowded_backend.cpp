@@ -4,9 +4,9 @@
 #include "local_backend/server/server.h"
 #include "platform/network_transport.h"
 #include "support/crowd.h"
+#include "support/raw_connection.h"
 #include "support/small_catalogue.h"
 #include "support/test_machine.h"
-#include "support/wire.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -201,7 +201,7 @@ struct Attacker {
 };
 
 Attacker SignUp(int port, const QByteArray& key, const QString& email) {
-    Wire wire(port);
+    RawConnection wire(port);
     wire.Write(
         WholeRequest("/identitytoolkit.googleapis.com/v1/accounts:signUp" + key, {"Content-Type: application/json\r\n"},
                      codec::WriteJson({{"email", email}, {"password", "a password"}, {"returnSecureToken", true}})));
@@ -214,7 +214,7 @@ Attacker SignUp(int port, const QByteArray& key, const QString& email) {
 
 /// Sends `request` on a connection of its own, and throws unless it is answered with 200.
 void Require(int port, const QByteArray& request, const char* what) {
-    Wire wire(port);
+    RawConnection wire(port);
     wire.Write(request);
     if (const Answer answer = wire.Read(); answer.status != 200)
         throw std::runtime_error(std::string("An attacker's ") + what +

@@ -41,7 +41,7 @@ constexpr qint64 ShedMillis = 6500;
 /// whole or the server speaks.
 std::future<Paced> SendPaced(int port, const QByteArray& request, double bytesPerSecond) {
     return std::async(std::launch::async, [=] {
-        Wire wire(port);
+        RawConnection wire(port);
         const qsizetype head = request.indexOf("\r\n\r\n") + 4;
         wire.Write(request.first(head));
         QElapsedTimer age;
@@ -284,7 +284,7 @@ const Attack Attacks[] = {
          std::vector<std::future<Answer>> sent;
          for (int index = 0; index < 2 * HeldLargeRequests; ++index)
              sent.push_back(std::async(std::launch::async, [&] {
-                 Wire wire(n.port());
+                 RawConnection wire(n.port());
                  wire.Write(Head(target, {LengthHeader(large.size())}) + large);
                  return wire.Read();
              }));
@@ -312,9 +312,9 @@ const Attack Attacks[] = {
     {"UnfinishedRequestsPastTheBudget",
      [](Neighbourhood& n) {
          const QByteArray start = Head("/v1/x", {Chunked}) + "800000\r\n" + QByteArray(LargeBytes, 'x');
-         std::vector<std::unique_ptr<Wire>> wires;
+         std::vector<std::unique_ptr<RawConnection>> wires;
          for (int wire = 0; wire < HeldLargeRequests + 6; ++wire) {
-             wires.push_back(std::make_unique<Wire>(n.port()));
+             wires.push_back(std::make_unique<RawConnection>(n.port()));
              wires.back()->Write(start);
          }
          // The refused are answered at once; the held say nothing until their deadline, long after this.
@@ -334,9 +334,9 @@ const Attack Attacks[] = {
          n.backend().PutFile(path, QByteArray(LargeBytes, 'x'));
          const QByteArray request = "GET /v0/b/" + n.settings().storageBucket.toUtf8() + "/o/" +
                                     QUrl::toPercentEncoding(path) + "?alt=media HTTP/1.1\r\nConnection: close\r\n\r\n";
-         std::vector<std::unique_ptr<Wire>> wires;
+         std::vector<std::unique_ptr<RawConnection>> wires;
          for (int wire = 0; wire < HeldLargeRequests + 8; ++wire) {
-             wires.push_back(std::make_unique<Wire>(n.port()));
+             wires.push_back(std::make_unique<RawConnection>(n.port()));
              wires.back()->Write(request);
          }
          // Meanwhile the harness reads; then the replies are read at last.

@@ -2,7 +2,7 @@
 
 #include "neighbourhood.h"
 #include "support/crowd.h"
-#include "support/wire.h"
+#include "support/raw_connection.h"
 
 #include <QString>
 #include <gmock/gmock.h>

@@ -63,9 +63,9 @@ const Attack Neighbours[] = {
          const QByteArray request = BatchGet(n, n.neighbour, LargeDocuments(n, n.neighbour, 3, 900 * 1024));
          QElapsedTimer sent;
          sent.start();
-         std::vector<std::unique_ptr<Wire>> wires;
+         std::vector<std::unique_ptr<RawConnection>> wires;
          for (int wire = 0; wire < 300; ++wire) {
-             wires.push_back(std::make_unique<Wire>(n.port(), 4096));
+             wires.push_back(std::make_unique<RawConnection>(n.port(), 4096));
              wires.back()->Write(request);
          }
          // When each answer began to come, read by nobody.
@@ -133,10 +133,10 @@ const Attack Neighbours[] = {
          std::vector<Answer> signUps;
          std::vector<qint64> signIns;
          for (int burst = 0; burst < 3; ++burst) {
-             std::vector<std::unique_ptr<Wire>> wires;
+             std::vector<std::unique_ptr<RawConnection>> wires;
              for (int index = 0; index < 400; ++index) {
                  const QString email = "yeni" + QString::number(burst * 1000 + index) + "@ornek.com";
-                 wires.push_back(std::make_unique<Wire>(n.port()));
+                 wires.push_back(std::make_unique<RawConnection>(n.port()));
                  wires.back()->Write(ToHttp(n.requests().Accounts(
                      "signUp", {{"email", email}, {"password", "a password"}, {"returnSecureToken", true}})));
              }

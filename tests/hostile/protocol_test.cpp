@@ -24,7 +24,7 @@ const Attack Corners[] = {
      [](Neighbourhood& n) {
          // A header that takes much of the grace, and then a body that comes far faster than the floor, but that
          // would take minutes to be whole.
-         Wire wire(n.port());
+         RawConnection wire(n.port());
          QElapsedTimer age;
          age.start();
          const QByteArray head = Head("/v1/x", {LengthHeader(8'000'000)});
@@ -43,7 +43,7 @@ const Attack Corners[] = {
          // A body that a server which took it for none would read as a second request.
          const QByteArray smuggled = "GET /v1/x HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
          for (const QByteArray coding : {"chunked, identity", "gzip", "identity", "gzip, chunked"}) {
-             Wire wire(n.port());
+             RawConnection wire(n.port());
              wire.Write(Head("/v1/x", {"Transfer-Encoding: " + coding + "\r\n"}) + smuggled);
              const QByteArray reply = wire.ReadAll();
              EXPECT_EQ(ParseAnswer(reply).status, 400) << coding.toStdString();
@@ -66,7 +66,7 @@ const Attack Corners[] = {
      [](Neighbourhood& n) {
          const QByteArray request = BatchGet(n, n.victim, {UserPath(n.victim.id)});
          const qsizetype head = request.indexOf("\r\n\r\n") + 2;
-         Wire wire(n.port());
+         RawConnection wire(n.port());
          wire.Write(request.first(head) + "Expect: 100-continue\r\n\r\n");
          EXPECT_TRUE(request.first(head).contains("Content-Length"));
          ASSERT_TRUE(wire.HasSpoken(HonestMillis)) << "a client that waits is told to go on";
@@ -75,7 +75,7 @@ const Attack Corners[] = {
          EXPECT_EQ(wire.Read().status, 200);
 
          // One that is too large is refused before it is sent.
-         Wire tooLarge(n.port());
+         RawConnection tooLarge(n.port());
          tooLarge.Write(Head(BatchGetTarget(n).toUtf8(), {LengthHeader(9 * 1024 * 1024), "Expect: 100-continue\r\n"}));
          ASSERT_TRUE(tooLarge.HasSpoken(HonestMillis));
          EXPECT_EQ(tooLarge.Read().status, 413);

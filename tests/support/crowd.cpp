@@ -1,6 +1,6 @@
 #include "support/crowd.h"
 
-#include "support/wire.h"
+#include "support/raw_connection.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ constexpr int ShedPatience = 500;
 void Crowd::Loop(const QByteArray& request, int clients, bool isReset) {
     for (int client = 0; client < clients; ++client) {
         Repeat([this, request, isReset] {
-            Wire wire(_port);
+            RawConnection wire(_port);
             wire.Write(request);
             if (!isReset)
                 return _Count(wire.Read(ReadPatience).status);
@@ -31,7 +31,7 @@ void Crowd::Loop(const QByteArray& request, int clients, bool isReset) {
 void Crowd::Stall(const QByteArray& request, int clients, Millis stall, int receiveBytes) {
     for (int client = 0; client < clients; ++client) {
         Repeat([this, request, stall, receiveBytes] {
-            Wire wire(_port, receiveBytes);
+            RawConnection wire(_port, receiveBytes);
             wire.Write(request);
             _Wait(stall);
             _Count(wire.Read(ReadPatience).status);
@@ -43,7 +43,7 @@ void Crowd::Trickle(const Trickling& trickling) {
     _threads.emplace_back([this, trickling] {
         using Clock = std::chrono::steady_clock;
         struct Held {
-            std::unique_ptr<Wire> wire;
+            std::unique_ptr<RawConnection> wire;
             Clock::time_point next;
         };
         std::vector<Held> held(size_t(trickling.connections));
@@ -55,7 +55,7 @@ void Crowd::Trickle(const Trickling& trickling) {
                     connection.wire.reset();
                 }
                 if (!connection.wire) {
-                    connection.wire = std::make_unique<Wire>(_port);
+                    connection.wire = std::make_unique<RawConnection>(_port);
                     connection.wire->Write(trickling.start);
                     connection.next = now + trickling.delay;
                 } else if (now >= connection.next && !trickling.piece.isEmpty()) {

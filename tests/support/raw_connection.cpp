@@ -1,4 +1,4 @@
-#include "support/wire.h"
+#include "support/raw_connection.h"
 
 #include <netinet/in.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-Wire::Wire(int port, int receiveBytes) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawConnection::RawConnection(int port, int receiveBytes) : _socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     // Before connecting, so that the window offered to the server is that small from the start.
     if (_socket >= 0 && receiveBytes > 0)
         ::setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBytes, sizeof receiveBytes);
@@ -17,12 +17,12 @@ Wire::Wire(int port, int receiveBytes) : _socket(::socket(AF_INET, SOCK_STREAM |
     _isOpen = _socket >= 0 && ::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
-Wire::~Wire() {
+RawConnection::~RawConnection() {
     if (_socket >= 0)
         ::close(_socket);
 }
 
-bool Wire::Write(const QByteArray& bytes) {
+bool RawConnection::Write(const QByteArray& bytes) {
     for (qsizetype sent = 0; _isOpen && sent < bytes.size();) {
         const ssize_t count = ::send(_socket, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
         _isOpen = count > 0;
@@ -31,19 +31,19 @@ bool Wire::Write(const QByteArray& bytes) {
     return _isOpen;
 }
 
-bool Wire::HasSpoken(int millis) {
+bool RawConnection::HasSpoken(int millis) {
     pollfd polled{_socket, POLLIN, 0};
     return _socket >= 0 && ::poll(&polled, 1, millis) > 0;
 }
 
-QByteArray Wire::ReadSome(int millis) {
+QByteArray RawConnection::ReadSome(int millis) {
     std::array<char, 64 * 1024> chunk{};
     const ssize_t count = HasSpoken(millis) ? ::recv(_socket, chunk.data(), chunk.size(), 0) : -1;
     _isOpen = _isOpen && count != 0;
     return {chunk.data(), std::max<qsizetype>(count, 0)};
 }
 
-QByteArray Wire::ReadAll(int patienceMillis) {
+QByteArray RawConnection::ReadAll(int patienceMillis) {
     QByteArray reply;
     for (QByteArray piece; !(piece = ReadSome(patienceMillis)).isEmpty();)
         reply += piece;
@@ -51,7 +51,7 @@ QByteArray Wire::ReadAll(int patienceMillis) {
     return reply;
 }
 
-void Wire::Reset() {
+void RawConnection::Reset() {
     const linger abrupt{.l_onoff = 1, .l_linger = 0};
     ::setsockopt(_socket, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
     ::close(_socket);

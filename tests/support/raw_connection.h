@@ -7,12 +7,12 @@
 
 /// A blocking connection of its own to 127.0.0.1 that sends and reads raw bytes, as a hostile client does; closed when
 /// it ends.
-class Wire {
+class RawConnection {
 public:
     /// A `receiveBytes` above 0 keeps the socket's receive buffer that small, as a reader who reads nothing would.
-    explicit Wire(int port, int receiveBytes = 0);
-    ~Wire();
-    Wire(const Wire&) = delete;
+    explicit RawConnection(int port, int receiveBytes = 0);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
 
     bool isOpen() const { return _isOpen; }
 
