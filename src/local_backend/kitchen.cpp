@@ -3,8 +3,12 @@
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace local_backend {
 namespace {
@@ -15,6 +19,9 @@ using codec::MemberText;
 
 /// How long an order stays in each status, from COMMUNICATING to DELIVERING.
 constexpr std::array StepMillis = {20 * Second, 30 * Second, 15 * Second, 25 * Second};
+/// The summaries of ended orders that an address keeps, the latest, so that a step rewrites a document of bounded
+/// size however long a customer stays. The orders themselves stay with the restaurant.
+constexpr size_t KeptEndedSummaries = 100;
 
 bool IsCurrent(OrderStatus status) {
     return status >= OrderStatus::COMMUNICATING && status < OrderStatus::COMPLETE;
@@ -63,14 +70,35 @@ void Settle(const Context& context, const Ticket& ticket, const Json& order, Bal
         context.Add(StarsPath(userId, ticket.cityCode), ticket.restaurantCode, earned - spent);
 }
 
+/// Without the oldest summaries of ended orders past those kept.
+Json Trimmed(Json summaries) {
+    std::vector<std::pair<double, std::string>> ended;
+    for (const auto& [code, summary] : summaries.items()) {
+        if (!IsCurrent(StatusOf(summary)))
+            ended.emplace_back(MemberOr(summary, "dateTime", 0.0), code);
+    }
+    if (ended.size() > KeptEndedSummaries) {
+        const auto oldest = ended.begin() + static_cast<std::ptrdiff_t>(ended.size() - KeptEndedSummaries);
+        std::ranges::nth_element(ended, oldest);
+        for (auto entry = ended.begin(); entry != oldest; ++entry)
+            summaries.erase(entry->second);
+    }
+    return summaries;
+}
+
 void Keep(const Context& context, const Ticket& ticket, const Json& order, Balance before) {
     Json summary = Json::object();
     for (const char* key : {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"})
         summary[key] = Member(order, key);
+    const QString userId = MemberText(order, "userCode");
     context.Write(PathOf(ticket), order);
-    context.store.AddTrace(MemberText(order, "userCode"), PathOf(ticket), true);
-    context.Merge(SummariesPath(MemberText(order, "userCode"), MemberText(Member(order, "address"), "code")),
-                  {{ticket.orderCode, summary}});
+    // An order counts against its customer while it is under way; the one that has ended is the restaurant's record.
+    context.store.AddTrace(userId, PathOf(ticket), true);
+    context.store.CountTrace(userId, PathOf(ticket), IsCurrent(StatusOf(order)));
+    const QString summariesPath = SummariesPath(userId, MemberText(Member(order, "address"), "code"));
+    Json summaries = context.Read(summariesPath);
+    summaries[ticket.orderCode.toStdString()] = summary;
+    context.Write(summariesPath, Trimmed(std::move(summaries)));
     Settle(context, ticket, order, before);
     Schedule(context, ticket, StatusOf(order));
 }

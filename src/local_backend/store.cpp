@@ -30,20 +30,28 @@ constexpr auto Schema = R"(
     COMMIT;
 )";
 
-/// Whose is what outside their own documents, so that an account's traces are found without reading everyone's. A
-/// database from before it is indexed once, from the documents that users' requests write: orders and complaints,
+/// Whose is what outside their own documents, so that an account's traces are found without reading everyone's, and
+/// what of it counts against the account: an order while it is under way. A database from before it is indexed
+/// once, as is one from before the count, from the documents that users' requests write: orders and complaints,
 /// which name their user, and the maps of scores and comments, whose keys are users.
 constexpr auto TraceSchema = R"(
-    BEGIN IMMEDIATE;
-    CREATE TABLE IF NOT EXISTS traces (owner TEXT NOT NULL, path TEXT NOT NULL, whole INTEGER NOT NULL, PRIMARY KEY (owner, path));
-    INSERT OR IGNORE INTO traces SELECT fields ->> '$.userCode.stringValue', path, 1 FROM documents
+    DROP TABLE IF EXISTS traces;
+    CREATE TABLE traces (owner TEXT NOT NULL, path TEXT NOT NULL, whole INTEGER NOT NULL, counted INTEGER NOT NULL,
+                         PRIMARY KEY (owner, path));
+    CREATE INDEX traces_counted ON traces (owner) WHERE counted;
+)";
+
+/// Notes the traces of what is laid in from outside a user's requests, such as a database from before.
+constexpr auto IndexTraces = R"(
+    INSERT OR IGNORE INTO traces SELECT fields ->> '$.userCode.stringValue', path, 1,
+            path GLOB 'partners/*/orders/*' AND coalesce(CAST(fields ->> '$.orderStatus.integerValue' AS INTEGER), 0) < 4
+        FROM documents
         WHERE (path GLOB 'partners/*/orders/*' OR path GLOB 'partners/*/complaints/*')
           AND path NOT GLOB '*/*/*/*/*' AND fields ->> '$.userCode.stringValue' IS NOT NULL;
-    INSERT OR IGNORE INTO traces SELECT entry.key, documents.path, 0 FROM documents, json_each(documents.fields) AS entry
+    INSERT OR IGNORE INTO traces SELECT entry.key, documents.path, 0, 0 FROM documents, json_each(documents.fields) AS entry
         WHERE (documents.path GLOB 'partners/*/secret/scores'
                OR documents.path GLOB 'restaurants/*/restaurants/*/comments/*')
           AND documents.path NOT GLOB '*/*/*/*/*/*/*';
-    COMMIT;
 )";
 
 /// Makes the folder, and the file in it for its owner's eyes alone; SQLite gives its journals the same mode. A folder
@@ -172,8 +180,13 @@ Store::Store(const QString& folder, bool isSynced) {
         _database->exec(isSynced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         _database->exec("PRAGMA journal_mode = WAL");
         _database->exec(Schema);
-        if (!_database->tableExists("traces"))
+        if (_database->execAndGet("SELECT count(*) FROM pragma_table_info('traces') WHERE name = 'counted'").getInt() ==
+            0) {
+            _database->exec("BEGIN IMMEDIATE");
             _database->exec(TraceSchema);
+            _database->exec(IndexTraces);
+            _database->exec("COMMIT");
+        }
     } catch (const SQLite::Exception& error) {
         RethrowAsFault(error, _database ? _database->getHandle() : nullptr);
     }
@@ -281,7 +294,19 @@ void Store::DeleteAccount(const QString& id) {
 }
 
 void Store::AddTrace(const QString& owner, const QString& path, bool isWhole) {
-    _Run("INSERT OR IGNORE INTO traces VALUES (?, ?, ?)", owner, path, double(isWhole));
+    _Run("INSERT OR IGNORE INTO traces VALUES (?1, ?2, ?3, ?3)", owner, path, double(isWhole));
+}
+
+void Store::CountTrace(const QString& owner, const QString& path, bool isCounted) {
+    _Run("UPDATE traces SET counted = ?3 WHERE owner = ?1 AND path = ?2 AND whole", owner, path, double(isCounted));
+}
+
+void Store::NoteTraces() {
+    try {
+        _database->exec(IndexTraces);
+    } catch (const SQLite::Exception& error) {
+        RethrowAsFault(error, _database->getHandle());
+    }
 }
 
 QList<Trace> Store::TracesOf(const QString& owner) {
@@ -290,7 +315,7 @@ QList<Trace> Store::TracesOf(const QString& owner) {
 
 Usage Store::WholeTraceUsage(const QString& owner) {
     return _Row<Usage>("SELECT count(*), coalesce(sum(length(fields)), 0) FROM traces JOIN documents USING (path) "
-                       "WHERE owner = ? AND whole",
+                       "WHERE owner = ? AND counted",
                        owner)
         .value();
 }

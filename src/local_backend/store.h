@@ -92,10 +92,15 @@ public:
     void AddAccount(const Account& account);
     void DeleteAccount(const QString& id);
 
-    /// Notes that `path` holds something of `owner`'s; a note kept already stays as it is.
+    /// Notes that `path` holds something of `owner`'s, which counts against them when it is theirs whole; a note kept
+    /// already stays as it is.
     void AddTrace(const QString& owner, const QString& path, bool isWhole);
+    /// Whether the document, which is someone's whole, counts against them.
+    void CountTrace(const QString& owner, const QString& path, bool isCounted);
+    /// Notes whose the documents of users' requests are, where they were put in place by other means.
+    void NoteTraces();
     QList<Trace> TracesOf(const QString& owner);
-    /// The documents that are the owner's whole, which they may have anywhere.
+    /// The documents that are the owner's whole and count against them, which they may have anywhere.
     Usage WholeTraceUsage(const QString& owner);
     void DeleteTraces(const QString& owner);
 
