@@ -153,6 +153,33 @@ TEST_F(AccountsTest, AnInvitationMustBeOursInDateAndNotUsedUp) {
     EXPECT_THROW(backend->IssueInvitation({.restaurantCode = "nobody"}), std::runtime_error);
 }
 
+TEST_F(AccountsTest, AnInvitationFromBeforeKnowsItsGuestsByTheirNumbers) {
+    const QTemporaryDir folder;
+    Start(folder.path());
+    const User guest = Verified("ayse@ornek.com", "5320000001");
+    const User leaving = Verified("ali@ornek.com", "5320000002");
+    const QString text = backend->IssueInvitation({.uses = 3});
+    const QString path =
+        "invitations/" + codec::Invitation::FromText(text, backend->settings().phoneSalt)->invitationCode;
+    // As it was kept when guests were counted by account: one whose account has gone since, and one who stays.
+    Json invitation = Stored(path);
+    invitation.update({{"uses", 1}, {"guests", {guest.id, "goneAccount00000000000000000"}}});
+    backend->PutDocument(path, invitation);
+    backend.reset();
+    Start(folder.path());
+
+    const Json upgraded = Stored(path);
+    EXPECT_FALSE(upgraded.contains("guests"));
+    EXPECT_EQ(upgraded["guestKeys"].size(), 1);
+    EXPECT_EQ(Redeem(guest, text), "SUCCESS");
+    EXPECT_EQ(Stored(path)["uses"], 1) << "the guest's number has had its use";
+    EXPECT_EQ(Redeem(leaving, text), "SUCCESS");
+    EXPECT_EQ(Result(leaving, "delete", Json::object()), "SUCCESS");
+    EXPECT_EQ(Redeem(Verified("yeni@ornek.com", "5320000002"), text), "SUCCESS") << "the same number again";
+    EXPECT_EQ(Redeem(Verified("baska@ornek.com", "5320000003"), text), "WRONG_QR_COUNTER");
+    EXPECT_EQ(Stored(path).dump().find(leaving.id.toStdString()), std::string::npos);
+}
+
 /// Drops the index of traces, as a database from before it has none.
 void DropTraceIndex(const QString& folder) {
     sqlite3* database = nullptr;
