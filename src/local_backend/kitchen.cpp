@@ -19,9 +19,9 @@ using codec::MemberText;
 
 /// How long an order stays in each status, from COMMUNICATING to DELIVERING.
 constexpr std::array StepMillis = {20 * Second, 30 * Second, 15 * Second, 25 * Second};
-/// The summaries of ended orders that an address keeps, the latest, so that a step rewrites a document of bounded
-/// size however long a customer stays. The orders themselves stay with the restaurant.
-constexpr size_t KeptEndedSummaries = 100;
+/// The summaries of ended orders that an address keeps, the latest, which the app lists: so that a step rewrites a
+/// document of bounded size however long a customer stays. The orders themselves stay with the restaurant.
+constexpr size_t KeptEndedSummaries = 20;
 
 bool IsCurrent(OrderStatus status) {
     return status >= OrderStatus::COMMUNICATING && status < OrderStatus::COMPLETE;
