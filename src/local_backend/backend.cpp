@@ -113,7 +113,10 @@ Backend::Backend(Options options) : _options(std::move(options)) {
         _signingKey = codec::MemberText(kept, "signingKey").toUtf8();
         if (_settings.passPhrase.isEmpty() || _signingKey.isEmpty())
             throw DataFault(DataFault::Cause::Damaged, "its settings are damaged");
-        _Transact(ForgetGuestAccounts);
+        // Before any request, and without the kitchen, which moves on only once it is asked.
+        Transaction transaction(*_store);
+        ForgetGuestAccounts({*_store, _options, _settings, _signingKey, _options.clock()});
+        transaction.Commit();
     } catch (const DataFault& fault) {
         throw DataFault(fault.cause, "Cannot use the data folder " + _options.dataFolder + ": " + fault.what());
     } catch (const std::exception& error) {
