@@ -10,6 +10,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <memory>
+#include <set>
+#include <utility>
+
 using codec::Json;
 using Status = local_backend::OrderStatus;
 using local_backend::Reply;
@@ -274,7 +278,9 @@ TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks = {"redeem an invitation twice"};
         soak.disk().fills = false;
-        AroundCalls(soak, "QR", [&soak](const Request& request, const auto& next) {
+        // Each invitation and the users who have redeemed it, for the backend knows its guests by keys alone.
+        auto guests = std::make_shared<std::set<std::pair<QString, QString>>>();
+        AroundCalls(soak, "QR", [&soak, guests](const Request& request, const auto& next) {
             // The backend weighs the uses before it looks for the guest, and the invitation has none left for them.
             auto& backend = soak.phone().backend;
             const QString path =
@@ -283,8 +289,12 @@ TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
             const QString user =
                 codec::MemberText(soak::wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
             const auto before = backend->Document(path);
-            if (!before || !local_backend::MemberOr(*before, "guests", QStringList()).contains(user))
-                return next(request);
+            if (!before || !guests->contains({path, user})) {
+                const Reply reply = next(request);
+                if (soak::wire::ResultOf(backend.settings(), reply.body) == "SUCCESS")
+                    guests->emplace(path, user);
+                return reply;
+            }
             backend->PutDocument(path, {{"batchCode", (*before)["batchCode"]},
                                         {"partnerCode", (*before)["partnerCode"]},
                                         {"endsAt", (*before)["endsAt"]},
