@@ -274,6 +274,25 @@ TEST(PlantedFault, AnInvitationWhoseUseIsNotTakenIsFound) {
     EXPECT_THAT(FirstFault(plant), HasSubstr("uses left in the backend, and should have"));
 }
 
+TEST(PlantedFault, AnInvitationThatForgetsItsGuestsIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"redeem an invitation twice"};
+        soak.disk().fills = false;
+        AroundCalls(soak, "QR", [&soak](const Request& request, const auto& next) {
+            // The use is taken, but the guest's number is not kept.
+            const auto& settings = soak.phone().backend.settings();
+            const QString path =
+                "invitations/" + codec::MemberText(soak::wire::ArgumentsOf(settings, request), "invitationCode");
+            auto& backend = soak.phone().backend;
+            const Reply reply = next(request);
+            if (auto after = backend->Document(path); after && after->erase("guestKeys") > 0)
+                backend->PutDocument(path, *after);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("guests, and should know"));
+}
+
 TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks = {"redeem an invitation twice"};
