@@ -152,8 +152,11 @@ bool MayWriteOrder(const Account& sender, const Json& before, const Json& after)
 } // namespace
 
 bool FitsTheAddressForm(const Json& address) {
-    return MemberText(address, "name").size() <= MaxAddressNameLength &&
-           MemberText(address, "details").size() <= MaxAddressDetailsLength;
+    const auto fits = [&](const char* key, qsizetype maxLength) {
+        const Json& text = Member(address, key);
+        return text.is_null() || (text.is_string() && MemberText(address, key).size() <= maxLength);
+    };
+    return fits("name", MaxAddressNameLength) && fits("details", MaxAddressDetailsLength);
 }
 
 bool MayRead(const std::optional<Account>& sender, const QString& path, Store& store) {

@@ -917,6 +917,7 @@ const Attack Attacks[] = {
          const std::pair<Json, int> writes[] = {{{{"name", Words(25)}}, 403},
                                                 {{{"details", Words(201)}}, 403},
                                                 {{{"details", QString(450'000, 'x')}}, 403},
+                                                {{{"details", Json::array({"Moda Caddesi 12"})}}, 403},
                                                 {{{"name", Words(24)}, {"details", Words(200)}}, 200}};
          for (const auto& [changes, status] : writes)
              EXPECT_EQ(n.Commit(n.neighbour, {with(changes)}).status, status) << changes.dump().substr(0, 60);
