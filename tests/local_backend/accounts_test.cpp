@@ -180,17 +180,20 @@ TEST_F(AccountsTest, AnInvitationFromBeforeKnowsItsGuestsByTheirNumbers) {
     EXPECT_EQ(Stored(path).dump().find(leaving.id.toStdString()), std::string::npos);
 }
 
-/// Drops the index of traces, as a database from before it has none.
-void DropTraceIndex(const QString& folder) {
+/// Takes the database back to an earlier form of its index of traces.
+void Undo(const QString& folder, const char* change) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(QDir(folder).filePath("backend.sqlite").toUtf8(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "DROP TABLE traces", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, change, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 }
 
 TEST_F(AccountsTest, DeletionRemovesAllOfOneUserAndNothingOfAnother) {
-    for (const bool isStoredFromBefore : {false, true}) {
-        SCOPED_TRACE(isStoredFromBefore ? "indexed from a database from before" : "indexed as written");
+    // As written, from before the index, and from before it told what counts.
+    for (const char* earlier :
+         {"", "DROP TABLE traces", "DROP INDEX traces_counted; ALTER TABLE traces DROP COLUMN counted"}) {
+        const bool isStoredFromBefore = *earlier != '\0';
+        SCOPED_TRACE(isStoredFromBefore ? earlier : "indexed as written");
         const QTemporaryDir folder;
         Start(folder.path());
         const QString scores = "partners/" + Partner + "/secret/scores";
@@ -226,7 +229,7 @@ TEST_F(AccountsTest, DeletionRemovesAllOfOneUserAndNothingOfAnother) {
         leaveTraces(leaving, "BBBBBBBBB");
         if (isStoredFromBefore) {
             backend.reset();
-            DropTraceIndex(folder.path());
+            Undo(folder.path(), earlier);
             Start(folder.path());
             backend->HoldKitchen();
         }
