@@ -192,6 +192,18 @@ Store::Store(const QString& folder, bool isSynced) {
     }
 }
 
+std::unique_ptr<Store> Store::Reader(const QString& folder) {
+    std::unique_ptr<Store> reader(new Store());
+    reader->_isReader = true;
+    try {
+        reader->_database = std::make_unique<SQLite::Database>(QDir(folder).filePath("backend.sqlite").toStdString(),
+                                                               SQLite::OPEN_READONLY, BusyTimeoutMillis);
+    } catch (const SQLite::Exception& error) {
+        RethrowAsFault(error, nullptr);
+    }
+    return reader;
+}
+
 Store::~Store() = default;
 
 std::optional<WireDocument> Store::ReadWire(const QString& path) {
@@ -240,6 +252,17 @@ Usage Store::DocumentUsage(const QString& path) {
 void Store::DeleteBelow(const QString& path) {
     _Run("DELETE FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
     _Run("DELETE FROM files WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
+}
+
+void Store::DeleteUnchangedSince(const QString& path, double time) {
+    _Run("DELETE FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0' AND updated < ?2", path,
+         std::round(time * MicrosPerMilli));
+}
+
+qint64 Store::UsedBytes() {
+    return _Row<qint64>("SELECT (page_count - freelist_count) * page_size "
+                        "FROM pragma_page_count(), pragma_freelist_count(), pragma_page_size()")
+        .value();
 }
 
 std::optional<QByteArray> Store::ReadFile(const QString& path) {
@@ -332,13 +355,20 @@ QList<Ticket> Store::TicketsDue(double time) {
     return _Rows<Ticket>("SELECT * FROM tickets WHERE due > 0 AND due <= ? ORDER BY due", time);
 }
 
+bool Store::IsTicketDue(double time) {
+    return _Row<QString>("SELECT code FROM tickets WHERE due > 0 AND due <= ? LIMIT 1", time).has_value();
+}
+
 void Store::WriteTicket(const Ticket& ticket) {
     _Run("REPLACE INTO tickets VALUES (?, ?, ?, ?)", ticket.orderCode, ticket.restaurantCode, ticket.cityCode,
          ticket.due);
 }
 
 Transaction::Transaction(Store& store) : _store(store) {
-    _store._Run("BEGIN IMMEDIATE");
+    if (_store._isReader)
+        _store._Run("BEGIN");
+    else
+        _store._Run("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {

@@ -62,6 +62,9 @@ public:
 
     /// With no folder the database is in memory.
     Store(const QString& folder, bool isSynced);
+    /// A connection that only reads the database in `folder`, beside its one writer. Each of its transactions reads
+    /// one snapshot, and waits on no commit.
+    static std::unique_ptr<Store> Reader(const QString& folder);
     ~Store();
 
     std::optional<WireDocument> ReadWire(const QString& path);
@@ -85,6 +88,10 @@ public:
     Usage FileUsageBelow(const QString& path, const QString& except);
     /// Deletes the documents and the files.
     void DeleteBelow(const QString& path);
+    /// Deletes the documents below `path` that have not changed since `time`.
+    void DeleteUnchangedSince(const QString& path, double time);
+    /// What the database holds, by the pages in use.
+    qint64 UsedBytes();
 
     std::optional<Account> AccountById(const QString& id);
     std::optional<Account> AccountByEmail(const QString& email);
@@ -107,6 +114,7 @@ public:
     std::optional<Ticket> ReadTicket(const QString& orderCode);
     /// The tickets of orders under way that are due at `time` or before, the earliest first.
     QList<Ticket> TicketsDue(double time);
+    bool IsTicketDue(double time);
     void WriteTicket(const Ticket& ticket);
 
 private:
@@ -119,12 +127,16 @@ private:
     template <typename... Values>
     void _Run(std::string_view sql, const Values&... values);
 
+    Store() = default;
+
     std::unique_ptr<SQLite::Database> _database;
+    bool _isReader = false;
     /// By their SQL, which is always a literal.
     std::map<std::string_view, std::unique_ptr<SQLite::Statement>> _statements;
 };
 
-/// Undoes its changes unless it is committed. It shuts out other processes' writes from its start.
+/// Undoes its changes unless it is committed. It shuts out other writers from its start; on a reader it holds one
+/// snapshot from its first read.
 class Transaction {
 public:
     explicit Transaction(Store& store);

@@ -68,9 +68,9 @@ int OrderCount(Neighbourhood& n, const Caller& caller) {
 /// A signature that the backend gave for a file whose name holds claims, laid out as a token with those claims.
 QString ForgedToken(Neighbourhood& n, const Json& claims) {
     const QByteArray encoded = codec::WriteJson(claims).toBase64(UrlSafe);
-    const QString path = UserPath(n.anonymous.id) + "/x." + encoded;
-    EXPECT_EQ(n.Upload(n.anonymous, path, "x").status, 200);
-    const QString token = MemberText(n.Download(n.anonymous, QUrl::toPercentEncoding(path)).json(), "downloadTokens");
+    const QString path = UserPath(n.neighbour.id) + "/x." + encoded;
+    EXPECT_EQ(n.Upload(n.neighbour, path, "x").status, 200);
+    const QString token = MemberText(n.Download(n.neighbour, QUrl::toPercentEncoding(path)).json(), "downloadTokens");
     return "file " + path + '.' + token;
 }
 
@@ -317,10 +317,10 @@ const Attack Attacks[] = {
          std::vector<int> statuses;
          for (int file = 0; file < 4; ++file)
              statuses.push_back(
-                 n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/" + QString::number(file), large).status);
+                 n.Upload(n.neighbour, UserPath(n.neighbour.id) + "/" + QString::number(file), large).status);
          EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 403, 403));
-         EXPECT_EQ(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/0", large).status, 200) << "a replacement";
-         EXPECT_THAT(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/4", large).error().toStdString(),
+         EXPECT_EQ(n.Upload(n.neighbour, UserPath(n.neighbour.id) + "/0", large).status, 200) << "a replacement";
+         EXPECT_THAT(n.Upload(n.neighbour, UserPath(n.neighbour.id) + "/4", large).error().toStdString(),
                      testing::HasSubstr("at most"));
      }},
     {"TimestampDocumentsWithoutEnd",
@@ -800,6 +800,32 @@ const Attack Attacks[] = {
          ASSERT_EQ(OrderWithNotes(n, other, "OTHER", ""), "SUCCESS");
          ASSERT_EQ(Cancel(n, other, "OTHER", ""), "SUCCESS");
          EXPECT_EQ(Complain(n, other, "OTHER", "O1"), "SUCCESS") << "the bound is one order's";
+     }},
+    {"AnonymousAccountKeepsOnlyWhatTheAppWrites",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.anonymous.id);
+         const Json address = {{"code", "home"},
+                               {"cityCode", small::Istanbul},
+                               {"districtCode", small::Kadikoy},
+                               {"neighbourhoodCode", small::Caferaga}};
+         ASSERT_EQ(n.Commit(n.anonymous,
+                            {n.Update(home, {{"activeAddressCode", "home"}, {"addresses", Json::array({address})}}),
+                             n.Update(local_backend::StarsPath(n.anonymous.id, small::Istanbul), Json::object()),
+                             n.Update(home + "/timestamps/timestamp_abcde", {{"value", ""}})})
+                       .status,
+                   200)
+             << "what the app writes before its user registers";
+         const Refusal kept = {403, "An anonymous account may keep at most 20 documents of 64 KB in all."};
+         std::vector<Json> stamps;
+         for (int index = 0; index < 20; ++index)
+             stamps.push_back(n.Update(home + "/timestamps/t" + QString::number(index), {{"value", ""}}));
+         EXPECT_EQ(RefusalOf(n.Commit(n.anonymous, stamps)), kept);
+         EXPECT_EQ(RefusalOf(n.Commit(n.anonymous, {n.Update(home + "/timestamps/large", {{"value", Words(40'000)}})})),
+                   kept);
+         EXPECT_EQ(RefusalOf(n.Upload(n.anonymous, home + "/avatar.png", "x")),
+                   Refusal(403, "An anonymous account keeps no files."));
+         EXPECT_EQ(n.backend().DocumentPaths(home).size(), 2);
+         EXPECT_EQ(n.backend().FilePaths(home), QStringList());
      }},
     {"WhatACallMakesCountsAgainstTheCaller",
      [](Neighbourhood& n) {

@@ -124,6 +124,33 @@ TEST_F(AccountsTest, VerificationLimitsResendsAgeAndTries) {
               Json({{"result", "SUCCESS"}, {"phone", phone}}));
 }
 
+TEST_F(AccountsTest, NumbersNotSeenBeforeAreBoundedAnHourAndTheirCountsExpire) {
+    const auto number = [](int index) { return "535" + QString::number(index).rightJustified(7, '0'); };
+    std::vector<User> users;
+    for (int index = 0; index < 21; ++index)
+        users.push_back(SignUp("soran" + QString::number(index) + "@ornek.com"));
+    QStringList sends;
+    for (int round = 0; round < 5; ++round) {
+        for (int index = 0; index < 20; ++index)
+            sends << Result(users[size_t(index)], "startVerification", {{"phone", number(round * 20 + index)}});
+        clock.Advance(30);
+    }
+    EXPECT_EQ(sends, QStringList(100, "SUCCESS"));
+    const User& last = users.back();
+    EXPECT_EQ(Result(last, "startVerification", {{"phone", number(100)}}), "WRONG_VERIFICATION_COUNTER_A");
+    clock.Advance(30);
+    EXPECT_EQ(Result(last, "startVerification", {{"phone", number(0)}}), "SUCCESS") << "one seen today";
+
+    clock.Advance(3600);
+    const User renewed{last.id, BodyOf(Renew(last.refreshToken))["id_token"]};
+    EXPECT_EQ(Result(renewed, "startVerification", {{"phone", number(100)}}), "SUCCESS") << "an hour later";
+    EXPECT_EQ(backend->DocumentPaths("numbers").size(), 101);
+    clock.Advance(24 * 3600 + 1);
+    const User nextDay{last.id, BodyOf(Renew(last.refreshToken))["id_token"]};
+    EXPECT_EQ(Result(nextDay, "startVerification", {{"phone", number(101)}}), "SUCCESS");
+    EXPECT_EQ(backend->DocumentPaths("numbers").size(), 1) << "those of a day before have gone";
+}
+
 TEST_F(AccountsTest, APhoneNumberGoesToTheFirstRegisteredUserWhoProvesIt) {
     const Json phone = {{"phone", "5321234567"}};
     EXPECT_EQ(Result({}, "startVerification", phone), "401");

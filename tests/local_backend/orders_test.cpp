@@ -216,6 +216,20 @@ TEST_F(OrdersTest, TheKitchenTakesAnOrderThroughItsStatusesAndGrantsStarsOnce) {
     }
 }
 
+TEST_F(OrdersTest, AReadBesideTheWriterSeesEveryStepThatHasFallenDue) {
+    const QTemporaryDir folder;
+    Start(folder.path());
+    user = Customer("ayse@ornek.com", "5321234567");
+    Place(user, OrderOf("A"));
+    const auto read = [&](const QString& path) { return BodyOf(Get(user, path))[0]["found"]["fields"]; };
+    for (const auto& [seconds, status] : {std::pair(19, "0"), std::pair(20, "1"), std::pair(65, "3")}) {
+        clock.Advance(seconds - clock.seconds());
+        // Read first, before anything else lets the kitchen catch up.
+        EXPECT_EQ(read("partners/" + Partner + "/orders/A")["orderStatus"]["integerValue"], status) << seconds;
+        EXPECT_EQ(read(Own("/orders/home1"))["A"]["mapValue"]["fields"]["orderStatus"]["integerValue"], status);
+    }
+}
+
 TEST_F(OrdersTest, AccountsTokensAndTheKitchenOutlastARestart) {
     const QTemporaryDir folder;
     Start(folder.path());
