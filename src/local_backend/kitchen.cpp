@@ -3,12 +3,8 @@
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace local_backend {
 namespace {
@@ -19,9 +15,6 @@ using codec::MemberText;
 
 /// How long an order stays in each status, from COMMUNICATING to DELIVERING.
 constexpr std::array StepMillis = {20 * Second, 30 * Second, 15 * Second, 25 * Second};
-/// The summaries of ended orders that an address keeps, the latest, which the app lists: so that a step rewrites a
-/// document of bounded size however long a customer stays. The orders themselves stay with the restaurant.
-constexpr size_t KeptEndedSummaries = 20;
 
 bool IsCurrent(OrderStatus status) {
     return status >= OrderStatus::COMMUNICATING && status < OrderStatus::COMPLETE;
@@ -70,35 +63,19 @@ void Settle(const Context& context, const Ticket& ticket, const Json& order, Bal
         context.Add(StarsPath(userId, ticket.cityCode), ticket.restaurantCode, earned - spent);
 }
 
-/// Without the oldest summaries of ended orders past those kept.
-Json Trimmed(Json summaries) {
-    std::vector<std::pair<double, std::string>> ended;
-    for (const auto& [code, summary] : summaries.items()) {
-        if (!IsCurrent(StatusOf(summary)))
-            ended.emplace_back(MemberOr(summary, "dateTime", 0.0), code);
-    }
-    if (ended.size() > KeptEndedSummaries) {
-        const auto oldest = ended.begin() + static_cast<std::ptrdiff_t>(ended.size() - KeptEndedSummaries);
-        std::ranges::nth_element(ended, oldest);
-        for (auto entry = ended.begin(); entry != oldest; ++entry)
-            summaries.erase(entry->second);
-    }
-    return summaries;
-}
-
 void Keep(const Context& context, const Ticket& ticket, const Json& order, Balance before) {
     Json summary = Json::object();
-    for (const char* key : {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"})
-        summary[key] = Member(order, key);
+    for (const char* key : {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"}) {
+        if (!Member(order, key).is_null())
+            summary[key] = Member(order, key);
+    }
     const QString userId = MemberText(order, "userCode");
     context.Write(PathOf(ticket), order);
     // An order counts against its customer while it is under way; the one that has ended is the restaurant's record.
     context.store.AddTrace(userId, PathOf(ticket), true);
     context.store.CountTrace(userId, PathOf(ticket), IsCurrent(StatusOf(order)));
-    const QString summariesPath = SummariesPath(userId, MemberText(Member(order, "address"), "code"));
-    Json summaries = context.Read(summariesPath);
-    summaries[ticket.orderCode.toStdString()] = summary;
-    context.Write(summariesPath, Trimmed(std::move(summaries)));
+    // One entry of the address's summaries, which keep every order: a step costs as much however long they are.
+    context.WriteEntry(SummariesPath(userId, MemberText(Member(order, "address"), "code")), ticket.orderCode, summary);
     Settle(context, ticket, order, before);
     Schedule(context, ticket, StatusOf(order));
 }

@@ -70,6 +70,9 @@ public:
     std::optional<WireDocument> ReadWire(const QString& path);
     /// A change always advances the update time, even when the clock has not.
     void WriteWire(const QString& path, const QByteArray& fields, double now);
+    /// Sets one entry of the map document at `path`, which is made if missing, in time that does not grow with its
+    /// other entries. The update time advances as for any change.
+    void WriteEntry(const QString& path, const QString& key, const codec::Json& value, double now);
     std::optional<codec::Json> Read(const QString& path);
     void Write(const QString& path, const codec::Json& fields, double now);
     void Delete(const QString& path);
@@ -126,6 +129,9 @@ private:
     std::optional<Row> _Row(std::string_view sql, const Values&... values);
     template <typename... Values>
     void _Run(std::string_view sql, const Values&... values);
+    /// Keeps the whole map `fields` of the document by its entries, after those it has.
+    void _Split(const QString& path, const QByteArray& fields);
+    void _Touch(const QString& path, double now);
 
     Store() = default;
 

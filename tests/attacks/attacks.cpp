@@ -869,9 +869,8 @@ const Attack Attacks[] = {
          EXPECT_EQ(n.Order(n.neighbour, "TWICE"), "ORDER_IN_PROGRESS") << "what is under way is bounded still";
          n.backend().MoveOrder("NEXT", local_backend::OrderStatus::COMPLETE);
          const Json summaries = n.backend().Document(UserPath(n.neighbour.id) + "/orders/home").value();
-         EXPECT_EQ(summaries.size(), 20) << "the latest, which each step rewrites";
-         EXPECT_TRUE(summaries.contains("NEXT") && summaries.contains("FIRST") && summaries.contains("OLD002982") &&
-                     !summaries.contains("OLD002981"));
+         EXPECT_EQ(summaries.size(), 3002) << "every one, which the app lists";
+         EXPECT_TRUE(summaries.contains("FIRST") && summaries.contains("OLD000000") && summaries.contains("NEXT"));
          EXPECT_EQ(OrderCount(n, n.neighbour), 3002);
 
          // The restaurant keeps each record until the account goes, and then none is left.
