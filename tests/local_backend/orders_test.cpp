@@ -234,12 +234,17 @@ TEST_F(OrdersTest, AReadBesideTheWriterSeesEveryStepThatHasFallenDue) {
     }
 }
 
-/// Empties the database's log, so that its size tells what the next writes write.
-void EmptyLog(const QString& folder) {
+/// Runs `sql` on the database in `folder`, beside its backend or while there is none.
+void Execute(const QString& folder, const char* sql) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(QDir(folder).filePath("backend.sqlite").toUtf8(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
     sqlite3_close(database);
+}
+
+/// Empties the database's log, so that its size tells what the next writes write.
+void EmptyLog(const QString& folder) {
+    Execute(folder, "PRAGMA wal_checkpoint(TRUNCATE)");
     ASSERT_EQ(QFileInfo(QDir(folder).filePath("backend.sqlite-wal")).size(), 0);
 }
 
@@ -253,11 +258,14 @@ TEST_F(OrdersTest, AStepOnYearsOfSummariesWritesOneAndEveryOneIsReadAsBefore) {
     ASSERT_EQ(Result(user, "complain", complaint), "SUCCESS");
     backend->MoveOrder("A", OrderStatus::COMPLETE);
     backend->LayIn(EndedOrders(*backend, Partner, "A", "CA", 3000));
-    // Whole, as a database from before keeps it.
+    // Whole, in a database from before the store kept a map by its entries.
     const QString path = Own("/orders/home1");
     const Json whole = Stored(path);
     backend->DeleteDocument(path);
     backend->PutDocument(path, whole);
+    backend.reset();
+    Execute(folder.path(), "DROP VIEW sizes; DROP TABLE entries");
+    Start(folder.path());
     const auto read = [&] { return BodyOf(Get(user, path))[0]["found"]; };
     const Json before = read();
     ASSERT_EQ(before["fields"].size(), 3001);
