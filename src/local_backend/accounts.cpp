@@ -141,8 +141,11 @@ Account Register(const Context& context, const QString& email, const QString& pa
 }
 
 void Erase(const Context& context, const Account& account) {
-    if (!account.isAnonymous())
+    if (!account.isAnonymous()) {
         ForgetPhone(context, account.id);
+        // Whoever takes the address next starts with no wrong passwords against it.
+        ForgiveSignIns(context, account.email);
+    }
     EraseTraces(context, account.id);
     context.store.Delete(UserPath(account.id));
     context.store.DeleteBelow(UserPath(account.id));

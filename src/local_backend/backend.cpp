@@ -98,6 +98,7 @@ void Lay(const Context& context, const Catalogue& catalogue) {
         context.Write(path, fields);
     for (const auto& [path, bytes] : catalogue.files)
         context.store.WriteFile(path, bytes);
+    context.store.NoteTraces();
     context.Write(CataloguePath, {{"dateTime", context.now}});
 }
 
@@ -157,6 +158,10 @@ Backend::Backend(Options options) : _options(std::move(options)) {
         _signingKey = codec::MemberText(kept, "signingKey").toUtf8();
         if (_settings.passPhrase.isEmpty() || _signingKey.isEmpty())
             throw DataFault(DataFault::Cause::Damaged, "its settings are damaged");
+        // Before any request, and without the kitchen, which moves on only once it is asked.
+        Transaction transaction(*_store);
+        ForgetGuestAccounts({*_store, _options, _settings, _signingKey, _options.clock()});
+        transaction.Commit();
     } catch (const DataFault& fault) {
         throw DataFault(fault.cause, "Cannot use the data folder " + _options.dataFolder + ": " + fault.what());
     } catch (const std::exception& error) {

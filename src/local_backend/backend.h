@@ -39,7 +39,8 @@ public:
     /// The latest request that failed for want of room or on damaged data, if any did.
     std::optional<DataFault> lastFault() const;
 
-    /// Puts every document and file of `catalogue` in place.
+    /// Puts every document and file of `catalogue` in place, and notes whose the users' orders and feedback among them
+    /// are.
     void LayIn(const Catalogue& catalogue);
     /// The same, unless this data has had a catalogue already; `make` is then not called.
     void LayInOnce(const std::function<Catalogue(double nowMillis)>& make);

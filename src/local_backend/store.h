@@ -72,6 +72,9 @@ public:
     std::optional<qint64> WireSize(const QString& path);
     /// A change always advances the update time, even when the clock has not.
     void WriteWire(const QString& path, const QByteArray& fields, double now);
+    /// Sets one entry of the map document at `path`, which is made if missing, in time that does not grow with its
+    /// other entries. The update time advances as for any change.
+    void WriteEntry(const QString& path, const QString& key, const codec::Json& value, double now);
     std::optional<codec::Json> Read(const QString& path);
     void Write(const QString& path, const codec::Json& fields, double now);
     void Delete(const QString& path);
@@ -101,10 +104,15 @@ public:
     void AddAccount(const Account& account);
     void DeleteAccount(const QString& id);
 
-    /// Notes that `path` holds something of `owner`'s; a note kept already stays as it is.
+    /// Notes that `path` holds something of `owner`'s, which counts against them when it is theirs whole; a note kept
+    /// already stays as it is.
     void AddTrace(const QString& owner, const QString& path, bool isWhole);
+    /// Whether the document, which is someone's whole, counts against them.
+    void CountTrace(const QString& owner, const QString& path, bool isCounted);
+    /// Notes whose the documents of users' requests are, where they were put in place by other means.
+    void NoteTraces();
     QList<Trace> TracesOf(const QString& owner);
-    /// The documents that are the owner's whole, which they may have anywhere.
+    /// The documents that are the owner's whole and count against them, which they may have anywhere.
     Usage WholeTraceUsage(const QString& owner);
     void DeleteTraces(const QString& owner);
 
@@ -123,6 +131,9 @@ private:
     std::optional<Row> _Row(std::string_view sql, const Values&... values);
     template <typename... Values>
     void _Run(std::string_view sql, const Values&... values);
+    /// Keeps the whole map `fields` of the document by its entries, after those it has.
+    void _Split(const QString& path, const QByteArray& fields);
+    void _Touch(const QString& path, double now);
 
     Store() = default;
 
