@@ -116,6 +116,11 @@ void Disk::BeforeLaunch() {
         return;
     if (!_hasLaunched)
         OnClosed(false); // what the phone was given before its first run
+    // What changed while the app was closed, a file damaged among others, is not the app's to be cut by a kill: its
+    // own writes begin from what it finds.
+    _watch->Take();
+    _files = _watch->Read();
+    _lastWrites = {};
     _wasBackendFull = _backend.isFull();
     _backend.Forget();
     _isLaunchSound = platform::ReadFile(_FolderPath(SettingsFile)).value_or(QByteArray()) == _closedSettings;
