@@ -1,6 +1,7 @@
 #include "soak/told_truth.h"
 
 #include "local_backend/paths.h"
+#include "widgets/notification_controller.h"
 
 namespace soak {
 
@@ -20,7 +21,10 @@ void ToldTruth::Check() {
     if (isAtRest)
         _CheckAddress();
     _CheckSettings(isAtRest);
-    if (isAtRest && !_isUnsavedSaid && !_phone.device().settings.isSaved())
+    // The app says it once the screen is at rest and no other message shows.
+    const NotificationController& toast = *NotificationController::SimpleTimedNotificationController;
+    const bool isOtherShown = toast.state && toast.text->text() != AppStrings::Get("SETTINGS_UNSAVED");
+    if (isAtRest && !isOtherShown && !_isUnsavedSaid && !_phone.device().settings.isSaved())
         _unsavedAtRest += elapsed;
     const bool isRefusalShown = _phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED"));
     _addressesRefused += isRefusalShown && !std::exchange(_isRefusalShown, isRefusalShown);
