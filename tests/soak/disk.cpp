@@ -117,10 +117,13 @@ void Disk::BeforeLaunch() {
     if (!_hasLaunched)
         OnClosed(false); // what the phone was given before its first run
     // What changed while the app was closed, a file damaged among others, is not the app's to be cut by a kill: its
-    // own writes begin from what it finds.
+    // own writes begin from what it finds. Settings that still read are what it must keep; others it sets aside.
     _watch->Take();
     _files = _watch->Read();
     _lastWrites = {};
+    const auto found = _files.find(SettingsFile);
+    if (const auto settings = found == _files.end() ? std::optional(QJsonObject()) : SettingsIn(found->second))
+        _settings = *settings;
     _wasBackendFull = _backend.isFull();
     _backend.Forget();
     _isLaunchSound = platform::ReadFile(_FolderPath(SettingsFile)).value_or(QByteArray()) == _closedSettings;
