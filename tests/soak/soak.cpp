@@ -143,8 +143,10 @@ void Soak::_Spell(double end) {
         if (_dice.Chance(_world.restlessness()))
             _world.Stir();
         _disk.Stir();
-        if (_dice.Chance(0.04))
+        if (_dice.Chance(0.04)) {
+            const Reference::Stranger stranger(_reference);
             _neighbour.Visit();
+        }
         // A restart must not hide a wait that would never have ended.
         if (_inspector.busySeconds() < 3 &&
             _dice.Chance(_now() - _lastWrite < 0.5 ? 30 * restartChance : restartChance))
