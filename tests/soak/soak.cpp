@@ -18,15 +18,17 @@ constexpr double SecondsClosed = 10;
 /// For the stars that fly after an order.
 constexpr double SecondsOfEffects = 4;
 
-AppSetup AnyPhone(Dice& dice, const QString& backendFolder) {
-    return {
-        .screen = {360, dice.Pick({640, 720, 816})}, .topInset = dice.Pick({0, 24}), .backendFolder = backendFolder};
+AppSetup AnyPhone(Dice& dice, const QString& backendFolder, quint32 seed) {
+    return {.screen = {360, dice.Pick({640, 720, 816})},
+            .topInset = dice.Pick({0, 24}),
+            .backendFolder = backendFolder,
+            .reach = IsServed(seed) ? TestBackend::Reach::OverHttp : TestBackend::Reach::InProcess};
 }
 
 } // namespace
 
 Soak::Soak(quint32 seed)
-    : _dice(seed), _phone(AnyPhone(_dice, _backendDisk.folder())), _disk(_phone, seed, _backendDisk),
+    : _dice(seed), _phone(AnyPhone(_dice, _backendDisk.folder(), seed)), _disk(_phone, seed, _backendDisk),
       _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
     RandomVariableGenerator::Seed(seed);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
@@ -78,7 +80,8 @@ QString Soak::Report() {
     for (const QString function : {"finishVerification", "QR", "order", "orderStatus", "comment", "complain", "delete"})
         calls << QString("%1 %2").arg(function).arg(_phone.backend.Sent("call " + function + '$').size());
     const QStringList orders = _audit.Report();
-    return (QStringList{QString("launches: %1").arg(_launches),
+    return (QStringList{QString("backend: %1").arg(_phone.backend.port() ? "served on loopback" : "in process"),
+                        QString("launches: %1").arg(_launches),
                         QString("requests: %1, %2 with a mishap").arg(_phone.backend.Sent().size()).arg(_mishaps),
                         "calls: " + calls.join(", "),
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
