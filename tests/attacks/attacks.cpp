@@ -941,9 +941,6 @@ std::vector<Attack> ForSoak() {
     return rows;
 }
 
-namespace {
-
-/// What differs, by path: what changed, went or came.
 QStringList Differences(const VictimData& before, const VictimData& after, const Attack& attack) {
     QStringList paths;
     const auto compare = [&paths](const auto& was, const auto& is) {
@@ -964,8 +961,6 @@ QStringList Differences(const VictimData& before, const VictimData& after, const
         paths << "the count of wrong passwords";
     return paths;
 }
-
-} // namespace
 
 void PlayAgainstTheVictim(const Attack& attack, Neighbourhood::Reach reach) {
     Neighbourhood neighbourhood(reach);

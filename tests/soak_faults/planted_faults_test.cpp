@@ -230,6 +230,27 @@ TEST(PlantedFault, StarsKeptForACancelledOrderAreFound) {
     EXPECT_THAT(FirstFault(plant, {4, 3, 1}, LongMinutes), HasSubstr("stars for the user at"));
 }
 
+TEST(PlantedFault, AnEndedOrderThatMovesOnIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
+        // The restaurant takes back what it delivered.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [&soak, next = advanced] {
+            if (ViewControllerExtension::Instance && Root().user) {
+                for (const Order& order : Root().orders()) {
+                    const auto kept =
+                        soak.phone().backend->Document(local_backend::OrderPath(order.restaurant.code, order.code));
+                    if (kept && local_backend::StatusOf(*kept) == Status::COMPLETE)
+                        soak.phone().backend->MoveOrder(order.code, Status::CANCELLED_BY_RESTAURANT);
+                }
+            }
+            next();
+        };
+    };
+    EXPECT_THAT(FirstFault(plant, {4, 3, 1}, LongMinutes), HasSubstr("has moved from COMPLETE to"));
+}
+
 /// Lets `change` act around each call of `function` that reaches the backend: it may change the backend before and
 /// after, and the reply.
 void AroundCalls(soak::Soak& soak, const QString& function,
