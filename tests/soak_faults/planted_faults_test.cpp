@@ -137,6 +137,23 @@ TEST(PlantedFault, AnAcceptedForgedTokenIsFound) {
     EXPECT_THAT(FirstFault(plant), HasSubstr("with a forged token"));
 }
 
+TEST(PlantedFault, AnAttackThatScoresForTheUserIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"forge a token"};
+        Wrap(soak, [&soak](const Request&, const Reply& reply) {
+            // A forged token is refused, but leaves a score in the app's user's name behind.
+            if (reply.status != 401 || !ViewControllerExtension::Instance || !Firebase().firebaseUser)
+                return reply;
+            const QString path = "partners/" + small::Kozbasi + "/secret/scores";
+            Json scores = soak.phone().backend->Document(path).value_or(Json::object());
+            scores[Firebase().firebaseUser->code.toStdString()] = {{"tasteScore", 2}, {"portionScore", 2}};
+            soak.phone().backend->PutDocument(path, scores);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("has changed the app's user's partners/" + small::Kozbasi.toStdString()));
+}
+
 TEST(PlantedFault, AnAcceptedScoreOfNaNIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks = {"poison a score"};
