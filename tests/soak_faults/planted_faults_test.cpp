@@ -255,12 +255,9 @@ TEST(PlantedFault, AnEndedOrderThatMovesOnIsFound) {
         auto& advanced = soak.phone().machine.clock.advanced;
         advanced = [&soak, next = advanced] {
             if (ViewControllerExtension::Instance && Root().user) {
-                for (const Order& order : Root().orders()) {
-                    const auto kept =
-                        soak.phone().backend->Document(local_backend::OrderPath(order.restaurant.code, order.code));
-                    if (kept && local_backend::StatusOf(*kept) == Status::COMPLETE)
+                for (const Order& order : Root().orders())
+                    if (order.orderStatus == OrderStatus::COMPLETE)
                         soak.phone().backend->MoveOrder(order.code, Status::CANCELLED_BY_RESTAURANT);
-                }
             }
             next();
         };
