@@ -8,6 +8,7 @@
 #include "local_backend/order_status.h"
 #include "local_backend/paths.h"
 #include "support/small_catalogue.h"
+#include "support/wire.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -237,8 +238,7 @@ const Attack Attacks[] = {
      [](Neighbourhood& n) {
          // The neighbour's own token, claiming the victim under the neighbour's signature, and one signed by nobody.
          const QString token = n.neighbour.idToken;
-         Json claims = codec::ParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), UrlSafe))
-                           .value_or(Json::object());
+         Json claims = wire::ClaimsOf(token);
          claims["sub"] = n.victim.id;
          const QString victims = codec::WriteJson(claims).toBase64(UrlSafe);
          const QString forged = token.section('.', 0, 0) + '.' + victims + '.' + token.section('.', 2);

@@ -5,7 +5,7 @@
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
 #include "soak/diary.h"
-#include "soak/wire.h"
+#include "support/wire.h"
 
 #include <QCryptographicHash>
 
@@ -144,7 +144,7 @@ local_backend::Reply Reference::_Handle(const local_backend::Request& request) {
     const bool isCounted = LimitsReference::Follows(function);
     if (function != "order" && function != "orderStatus" && function != "delete" && !isCounted)
         return _next(request);
-    const QString user = MemberText(wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
+    const QString user = wire::CallerOf(request);
     const Json arguments = wire::ArgumentsOf(_phone.backend.settings(), request);
     if (isCounted) {
         _limits.Before(function, user, arguments);
