@@ -68,7 +68,7 @@ void Disk::Stir() {
         _bytesLeft = _dice.Pick({0, 0, 100, 5000});
         _Note(QString("disk: fill the phone's, but %1 bytes").arg(_bytesLeft));
         _phoneDisk->Fill(_bytesLeft);
-        _isPhoneFull = true;
+        _isPhoneFull = _wasPhoneFull = true;
         ++_phoneFills;
     } else if (_backend.isFull()) {
         _Note("disk: free the backend's");
@@ -125,6 +125,7 @@ void Disk::BeforeLaunch() {
     if (const auto settings = found == _files.end() ? std::optional(QJsonObject()) : SettingsIn(found->second))
         _settings = *settings;
     _wasBackendFull = _backend.isFull();
+    _wasPhoneFull = _isPhoneFull;
     _backend.Forget();
     _isLaunchSound = platform::ReadFile(_FolderPath(SettingsFile)).value_or(QByteArray()) == _closedSettings;
     if (!_isLaunchSound)

@@ -47,6 +47,7 @@ Soak::Soak(quint32 seed)
         _reference.OnStarsPut(user, small::Istanbul, restaurant, stars);
     };
     _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
+    _toldTruth.wasDiskFull = std::bind_front(&Disk::wasPhoneFull, &_disk);
     _monkey.hasDone = std::bind_front(&Reach::HasDone, &_reach);
     _world.hasDone = _monkey.hasDone;
     _phone.machine.clock.advanced = [this, deliver = _phone.machine.clock.advanced] {

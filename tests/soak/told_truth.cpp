@@ -8,7 +8,7 @@ namespace soak {
 void ToldTruth::OnLaunch() {
     _checkedAddress.clear();
     _unsavedAtRest = 0;
-    _isUnsavedSaid = false;
+    _isUnsavedSaid = _isUnsavedShown = false;
     _isRefusalShown = false;
     _lastCheck = _now();
 }
@@ -58,13 +58,17 @@ void ToldTruth::_CheckAddress() {
 }
 
 void ToldTruth::_CheckSettings(bool isAtRest) {
+    const bool isUnsavedShown = _phone.Sees(AppStrings::Get("SETTINGS_UNSAVED"));
+    if (isUnsavedShown && !std::exchange(_isUnsavedShown, isUnsavedShown) && wasDiskFull && !wasDiskFull())
+        _phone.Fail("The app says that the settings cannot be stored, though the disk has had room for them.");
+    _isUnsavedShown = isUnsavedShown;
     const bool isSaved = _phone.device().settings.isSaved();
     if (isSaved) {
         _isUnsavedSaid = false;
         _unsavedAtRest = 0;
         return;
     }
-    if (!_isUnsavedSaid && _phone.Sees(AppStrings::Get("SETTINGS_UNSAVED"))) {
+    if (!_isUnsavedSaid && isUnsavedShown) {
         _isUnsavedSaid = true;
         ++_unsavedSaid;
     }

@@ -5,6 +5,7 @@
 #include "local_backend/paths.h"
 #include "soak/soak.h"
 #include "support/wire.h"
+#include "widgets/toasts.h"
 
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -152,6 +153,20 @@ TEST(PlantedFault, AnAttackThatScoresForTheUserIsFound) {
         });
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("has changed the app's user's partners/" + small::Kozbasi.toStdString()));
+}
+
+TEST(PlantedFault, SettingsSaidUnstoredOnADiskWithRoomAreFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
+        // The app takes the order's reply for a failed write of its settings.
+        Wrap(soak, [&soak](const Request& request, const Reply& reply) {
+            if (IsTakenOrder(soak, request, reply) && Scene::Exists())
+                Toast("SETTINGS_UNSAVED");
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("though the disk has had room for them"));
 }
 
 TEST(PlantedFault, AnAcceptedScoreOfNaNIsFound) {
