@@ -317,12 +317,29 @@ void ViewControllerExtension::OnDestroyProcedure() {
     ViewController::OnDestroyProcedure();
 }
 
-/// Once, when the disk first refuses a change of the settings, and again after they have been stored meanwhile.
+/// Once, when the disk first refuses a change of the settings, and again after they have been stored meanwhile. It
+/// waits while another message shows, and is said only once it has shown long enough to be read: a message that takes
+/// its place sooner has not said it.
 void ViewControllerExtension::_SayIfUnsaved() {
-    const bool isSaved = CurrentDevice().settings.isSaved();
-    if (!isSaved && !std::exchange(_isUnsavedSaid, true))
+    constexpr double SecondsToReadIt = 2;
+    if (CurrentDevice().settings.isSaved()) {
+        _isUnsavedSaid = false;
+        _unsavedShownAt = -1;
+        return;
+    }
+    if (_isUnsavedSaid)
+        return;
+    const NotificationController& toast = *NotificationController::SimpleTimedNotificationController;
+    const double now = Scene::Current().time();
+    if (toast.state && toast.text->text() == AppStrings::Get("SETTINGS_UNSAVED")) {
+        if (_unsavedShownAt < 0)
+            _unsavedShownAt = now;
+        _isUnsavedSaid = now - _unsavedShownAt >= SecondsToReadIt;
+        return;
+    }
+    _unsavedShownAt = -1;
+    if (!toast.state)
         Toast("SETTINGS_UNSAVED");
-    _isUnsavedSaid = _isUnsavedSaid && !isSaved;
 }
 
 /// A close with settings that cannot be stored is held up once, to say that they would be lost.

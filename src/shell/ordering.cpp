@@ -301,9 +301,13 @@ void ViewControllerExtension::_Follow(const Order* followed) {
 
 // What the user is told unasked waits until the screen is at rest.
 void ViewControllerExtension::OnLateUpdate() {
-    if (!user || InteractibilityController::IsLocked())
+    if (InteractibilityController::IsLocked())
         return;
-    _SayIfUnsaved();
+    // Signed in or not: the settings hold the login too.
+    if (IsReady)
+        _SayIfUnsaved();
+    if (!user)
+        return;
     if (std::exchange(previousBasketNotification, false))
         NotificationController::PreviousBasketNotificationController->Enable({}, false);
 

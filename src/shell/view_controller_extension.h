@@ -209,6 +209,7 @@ private:
     std::optional<Loading> _deleting;
     std::optional<Basket> _unconfirmed; ///< was sent, and the backend could not be asked whether it has it
     bool _isUnsavedSaid = false;        ///< since the settings were last stored
+    double _unsavedShownAt = -1;        ///< when the message that says so was first seen showing
     bool _isCloseWarned = false;        ///< a close has been held up for unstored settings
 };
 

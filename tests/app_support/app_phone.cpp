@@ -33,7 +33,7 @@ local_backend::Catalogue CatalogueOf(const AppSetup& setup, double now) {
 } // namespace
 
 AppPhone::AppPhone(const AppSetup& setup)
-    : backend(machine, CatalogueOf(setup, machine.clock.epochMillis()), setup.backendFolder) {
+    : backend(machine, CatalogueOf(setup, machine.clock.epochMillis()), setup.backendFolder, setup.reach) {
     machine.profile.screen = setup.screen;
     machine.profile.topInset = setup.topInset;
     isBusy = InteractibilityController::IsLocked;

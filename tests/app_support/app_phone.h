@@ -13,6 +13,7 @@ struct AppSetup {
     QSize screen{450, 900}; ///< pixels
     int topInset = 0;
     QString backendFolder; ///< where the backend keeps its data; none keeps it in memory
+    TestBackend::Reach reach = TestBackend::Reach::InProcess;
 };
 
 /// The screens on which the looks are judged: short, tall, and wide.

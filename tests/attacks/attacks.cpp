@@ -9,6 +9,7 @@
 #include "local_backend/paths.h"
 #include "support/long_customer.h"
 #include "support/small_catalogue.h"
+#include "support/wire.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -138,10 +139,18 @@ QString OrderWithNotes(Neighbourhood& n, const Caller& caller, const QString& co
                     {{"order", codec::JsonText(order)}, {"price", 245}, {"cityCode", small::Istanbul}});
 }
 
-QString Cancel(Neighbourhood& n, const Caller& caller, const QString& code, const QString& reason) {
-    return n.Result(
-        caller, "orderStatus",
-        {{"partnerCode", small::Nuri}, {"orderCode", code}, {"orderStatus", 6}, {"cancellationReason", reason}});
+/// Asks for an order of Fırıncı Nuri Usta to move, with the key that the function reads.
+QString Move(Neighbourhood& n, const Caller& caller, const QString& code, local_backend::OrderStatus status,
+             const QString& reason = {}) {
+    return n.Result(caller, "orderStatus",
+                    {{"partnerCode", small::Nuri},
+                     {"orderCode", code},
+                     {"orderStatus", int(status)},
+                     {"cancellationReason", reason}});
+}
+
+QString Cancel(Neighbourhood& n, const Caller& caller, const QString& code, const QString& reason = {}) {
+    return Move(n, caller, code, local_backend::OrderStatus::CANCELLED_BY_USER, reason);
 }
 
 QString Complain(Neighbourhood& n, const Caller& caller, const QString& orderCode, const QString& code,
@@ -223,17 +232,14 @@ const Attack Attacks[] = {
          const Caller forged{.idToken = ForgedToken(n, VictimIdClaims(n))};
          EXPECT_EQ(RefusalOf(n.Get(forged, local_backend::UserSecretPath(n.victim.id))),
                    Refusal(401, "The token is invalid or has expired."));
-         EXPECT_EQ(n.Result(forged, "orderStatus",
-                            {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
-                   "401");
+         EXPECT_EQ(Cancel(n, forged, Neighbourhood::VictimOrder), "401");
      },
      FitForSoak},
     {"ForgedClaimsUnderARealSignature",
      [](Neighbourhood& n) {
          // The neighbour's own token, claiming the victim under the neighbour's signature, and one signed by nobody.
          const QString token = n.neighbour.idToken;
-         Json claims = codec::ParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toLatin1(), UrlSafe))
-                           .value_or(Json::object());
+         Json claims = wire::ClaimsOf(token);
          claims["sub"] = n.victim.id;
          const QString victims = codec::WriteJson(claims).toBase64(UrlSafe);
          const QString forged = token.section('.', 0, 0) + '.' + victims + '.' + token.section('.', 2);
@@ -524,19 +530,24 @@ const Attack Attacks[] = {
          EXPECT_EQ(RefusalOf(n.Get(n.neighbour, "users/' OR path LIKE '%")), DeniedDocument);
          const QString stamp = UserPath(n.neighbour.id) + "/timestamps/x'); DELETE FROM documents; --";
          EXPECT_EQ(n.Commit(n.neighbour, {n.Update(stamp, {{"value", "'; DROP TABLE accounts; --"}})}).status, 200);
-         EXPECT_EQ(n.Result(n.neighbour, "orderStatus",
-                            {{"partnerCode", small::Nuri}, {"orderCode", "' OR '1'='1"}, {"status", 6}}),
-                   "WRONG_ORDER");
+         EXPECT_EQ(Cancel(n, n.neighbour, "' OR '1'='1"), "WRONG_ORDER");
      },
      FitForSoak},
     {"IllegalStatusMoves",
      [](Neighbourhood& n) {
-         for (const int status : {4, 6, 7})
-             EXPECT_EQ(
-                 n.Result(
-                     n.neighbour, "orderStatus",
-                     {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", status}}),
-                 "WRONG_ORDER");
+         using enum local_backend::OrderStatus;
+         // Moves that the victim may make, and one that nobody may.
+         for (const auto status : {COMPLETE, CANCELLED_BY_USER, CANCELLED_BY_SYSTEM})
+             EXPECT_EQ(Move(n, n.neighbour, Neighbourhood::VictimOrder, status), "WRONG_ORDER") << int(status);
+         // On an order of their own, the kitchen's moves, the restaurant's and the system's, and any from its end.
+         ASSERT_EQ(n.Order(n.neighbour, "OWN"), "SUCCESS");
+         for (const auto status : {PREPARING, TRANSFERRING, DELIVERING, CANCELLED_BY_RESTAURANT, CANCELLED_BY_SYSTEM})
+             EXPECT_EQ(Move(n, n.neighbour, "OWN", status), "WRONG_STATUS") << int(status);
+         n.backend().MoveOrder("OWN", PREPARING);
+         EXPECT_EQ(Cancel(n, n.neighbour, "OWN"), "WRONG_STATUS") << "once the kitchen has accepted it";
+         ASSERT_EQ(Move(n, n.neighbour, "OWN", COMPLETE), "SUCCESS");
+         for (const auto status : {COMPLETE, CANCELLED_BY_USER, COMMUNICATING})
+             EXPECT_EQ(Move(n, n.neighbour, "OWN", status), "WRONG_STATUS") << "from its end to " << int(status);
          EXPECT_EQ(n.Result(n.neighbour, "complain",
                             {{"partnerCode", small::Nuri},
                              {"orderCode", Neighbourhood::VictimOrder},
@@ -544,9 +555,7 @@ const Attack Attacks[] = {
                              {"complaint", "Soğuktu"},
                              {"userInfo", ""}}),
                    "WRONG_ORDER");
-         EXPECT_EQ(n.Result(n.anonymous, "orderStatus",
-                            {{"partnerCode", small::Nuri}, {"orderCode", Neighbourhood::VictimOrder}, {"status", 6}}),
-                   "NOT_REGISTERED");
+         EXPECT_EQ(Cancel(n, n.anonymous, Neighbourhood::VictimOrder), "NOT_REGISTERED");
      }},
     {"RaceOnStars",
      [](Neighbourhood& n) {
@@ -558,12 +567,7 @@ const Attack Attacks[] = {
          ASSERT_EQ(n.Order(n.neighbour, "STARS", PaidInStars), "SUCCESS");
          ASSERT_EQ(starsLeft(), 300 - 245);
          // Each cancel that passed would give the stars back again.
-         const auto cancels = AtOnce(8, [&](int) {
-             return n.Result(n.neighbour, "orderStatus",
-                             {{"partnerCode", small::Nuri},
-                              {"orderCode", "STARS"},
-                              {"orderStatus", int(local_backend::OrderStatus::CANCELLED_BY_USER)}});
-         });
+         const auto cancels = AtOnce(8, [&](int) { return Cancel(n, n.neighbour, "STARS"); });
          EXPECT_EQ(std::ranges::count(cancels, QString("WRONG_STATUS")), 7);
          EXPECT_EQ(Successes(cancels), 1);
          EXPECT_EQ(starsLeft(), 300);
@@ -774,6 +778,12 @@ const Attack Attacks[] = {
              EXPECT_EQ(answer.error(), "Missing or insufficient permissions.");
          }
          EXPECT_FALSE(n.backend().Document("partners/" + nowhere + "/secret/scores"));
+         // Orders there that were cancelled, by the customer and by the restaurant, were never delivered.
+         ASSERT_EQ(n.Order(n.neighbour, "WITHDRAWN"), "SUCCESS");
+         ASSERT_EQ(Cancel(n, n.neighbour, "WITHDRAWN"), "SUCCESS");
+         ASSERT_EQ(n.Order(n.neighbour, "TURNED"), "SUCCESS");
+         n.backend().MoveOrder("TURNED", local_backend::OrderStatus::CANCELLED_BY_RESTAURANT);
+         EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Nuri)}).status, 403) << "cancelled";
          ASSERT_EQ(n.Order(n.neighbour, "UNDERWAY"), "SUCCESS");
          n.backend().MoveOrder("UNDERWAY", local_backend::OrderStatus::DELIVERING);
          EXPECT_EQ(n.Commit(n.neighbour, {RatingAt(n, n.neighbour, small::Nuri)}).status, 403) << "not yet delivered";
@@ -1104,9 +1114,6 @@ std::vector<Attack> ForSoak() {
     return rows;
 }
 
-namespace {
-
-/// What differs, by path: what changed, went or came.
 QStringList Differences(const VictimData& before, const VictimData& after, const Attack& attack) {
     QStringList paths;
     const auto compare = [&paths](const auto& was, const auto& is) {
@@ -1127,8 +1134,6 @@ QStringList Differences(const VictimData& before, const VictimData& after, const
         paths << "the count of wrong passwords";
     return paths;
 }
-
-} // namespace
 
 void PlayAgainstTheVictim(const Attack& attack, Neighbourhood::Reach reach) {
     Neighbourhood neighbourhood(reach);

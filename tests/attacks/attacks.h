@@ -35,6 +35,8 @@ std::vector<Attack> InProcess();
 /// Those that a soak's neighbour may make against a live phone's backend.
 std::vector<Attack> ForSoak();
 
+/// What of the victim's data differs after the attack, by path; a count of wrong passwords only where it guesses none.
+QStringList Differences(const VictimData& before, const VictimData& after, const Attack& attack);
 /// Plays the attack in a neighbourhood of its own, and checks that it changed nothing of the victim's and that the
 /// victim can still read their own data.
 void PlayAgainstTheVictim(const Attack& attack, Neighbourhood::Reach reach);

@@ -231,9 +231,11 @@ Answer Neighbourhood::Download(const Caller& caller, const QString& path, const 
 VictimData Neighbourhood::Victim() {
     const QString home = local_backend::UserPath(victim.id);
     const std::string id = victim.id.toStdString();
-    const QString phoneKey = codec::PhoneKey(VictimPhone, settings().phoneSalt);
+    const QString phoneKey = codec::PhoneKey(victimPhone, settings().phoneSalt);
 
-    VictimData data{.account = backend().AccountId(VictimEmail), .signIns = backend().Document(_victimsAttempts)};
+    VictimData data{.account = backend().AccountId(victimEmail)};
+    if (!_victimsAttempts.isEmpty())
+        data.signIns = backend().Document(_victimsAttempts);
     for (const QString& path : {home, "phones/" + phoneKey, "numbers/" + phoneKey})
         data.documents[path] = backend().Document(path);
     // Found anew each time, so that what an attack adds is seen too.

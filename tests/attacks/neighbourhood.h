@@ -116,6 +116,9 @@ public:
     Answer Download(const Caller& caller, const QString& path, const std::optional<QString>& token = {});
 
     VictimData Victim();
+    /// Whose account and number `Victim` covers: the victim's own here, or a live phone's user.
+    QString victimEmail = VictimEmail;
+    QString victimPhone = VictimPhone;
 
     /// Declared before the server, which stretches through it until it ends.
     Stretches stretches;

@@ -7,6 +7,7 @@
 #include "support/captured_log.h"
 #include "support/cut_short.h"
 #include "support/small_disk.h"
+#include "widgets/toasts.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -146,4 +147,22 @@ TEST(DamagedData, WhatAFullDiskRefusesIsKeptForTheRunAndStoredOnceThereIsRoom) {
     EXPECT_TRUE(Firebase().isFullComplete());
     phone.Tap("Sepete dön");
     phone.WaitFor("242,50₺");
+}
+
+TEST(DamagedData, SettingsThatCannotBeStoredAreSaidOnceAMessageThatTookTheirPlaceHasGone) {
+    SmallDisk disk(16 * 1024 * 1024);
+    AppPhone phone;
+    phone.machine.profile.persistentDataPath = disk.path();
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+
+    disk.Fill();
+    AddFood(phone, "Adana Dürüm");
+    phone.Step();
+    // Another message, such as a reply brings, comes over it before anyone could read it.
+    ShowToast("Siparişiniz yola çıktı.");
+    phone.Step();
+    phone.WaitFor("Siparişiniz yola çıktı.");
+    phone.WaitForText("SETTINGS_UNSAVED");
 }

@@ -68,7 +68,7 @@ void Disk::Stir() {
         _bytesLeft = _dice.Pick({0, 0, 100, 5000});
         _Note(QString("disk: fill the phone's, but %1 bytes").arg(_bytesLeft));
         _phoneDisk->Fill(_bytesLeft);
-        _isPhoneFull = true;
+        _isPhoneFull = _wasPhoneFull = true;
         ++_phoneFills;
     } else if (_backend.isFull()) {
         _Note("disk: free the backend's");
@@ -116,7 +116,16 @@ void Disk::BeforeLaunch() {
         return;
     if (!_hasLaunched)
         OnClosed(false); // what the phone was given before its first run
+    // What changed while the app was closed, a file damaged among others, is not the app's to be cut by a kill: its
+    // own writes begin from what it finds. Settings that still read are what it must keep; others it sets aside.
+    _watch->Take();
+    _files = _watch->Read();
+    _lastWrites = {};
+    const auto found = _files.find(SettingsFile);
+    if (const auto settings = found == _files.end() ? std::optional(QJsonObject()) : SettingsIn(found->second))
+        _settings = *settings;
     _wasBackendFull = _backend.isFull();
+    _wasPhoneFull = _isPhoneFull;
     _backend.Forget();
     _isLaunchSound = platform::ReadFile(_FolderPath(SettingsFile)).value_or(QByteArray()) == _closedSettings;
     if (!_isLaunchSound)

@@ -27,6 +27,8 @@ public:
     void Stir();
     void Free();
     bool isPhoneFull() const { return _isPhoneFull; }
+    /// Whether the phone's disk has been full since this run of the app began.
+    bool wasPhoneFull() const { return _wasPhoneFull; }
     /// Whether the backend's disk has been full since this run of the app began.
     bool wasBackendFull() const { return _wasBackendFull; }
 
@@ -70,6 +72,7 @@ private:
     bool _hasLaunched = false;
     bool _isLaunchSound = false; ///< the app finds the settings file as it left it
     bool _isPhoneFull = false;
+    bool _wasPhoneFull = false;
     qint64 _bytesLeft = 0; ///< by the filling
     bool _wasBackendFull = false;
     int _phoneFills = 0;

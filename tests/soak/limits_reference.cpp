@@ -72,6 +72,16 @@ void LimitsReference::Before(const QString& function, const QString& user, const
 QString LimitsReference::Hear(const QString& function, const QString& user, const Json& arguments,
                               const QString& result) {
     ++_heard;
+    // A call whose reply never came may have counted all the same: the backend says whether it did.
+    if (result.isEmpty()) {
+        _invitations.erase(InvitationCode(arguments));
+        if (function != Redeem) {
+            _numbers.erase(Digits(arguments));
+            _accounts.erase(user);
+        }
+        Before(function, user, arguments);
+        return {};
+    }
     if (function != Redeem) {
         Counts& account = _accounts.at(user);
         Counts& number = _numbers.at(Digits(arguments));

@@ -17,7 +17,8 @@ Drives the app on a phone without a screen, at random, over a bad network and on
 the first fault. It ends with 0, with 1 at a fault, with 2 for a wrong option, and with 77 for a run without a fault
 where the system gives no small disks, so that no disk filled up and no write was cut short.
 
-  --seed N      the same seed gives the same run; an odd one begins as a newcomer, an even one signed in
+  --seed N      the same seed gives the same run; an odd one begins as a newcomer, an even one signed in; one
+                that 3 divides serves the backend on loopback, and the app and the neighbour reach it over HTTP
   --minutes M   of the app's own time
   --trace       print every step, and not only the last ones before a fault
   --help        print this text)";

@@ -248,6 +248,10 @@ bool Neighbour::_Play(const QString& name) {
     _anonymous.idToken = MemberText(_Send(_requests.Renew(_anonymous.refreshToken)).json(), "id_token");
     attacks::Neighbourhood neighbourhood(*_phone.backend.operator->(), std::make_unique<InProcess>(_transport),
                                          {.id = _user}, _anonymous, {_id, _token, _refreshToken});
+    // Judged as the catalogue's own harness judges it: by all of the victim's data, the account among it.
+    neighbourhood.victimEmail = Firebase().firebaseUser->email;
+    neighbourhood.victimPhone = MemberText(_phone.backend->Document(UserSecretPath(_user)).value_or(Json()), "phone");
+    const attacks::VictimData before = neighbourhood.Victim();
     testing::TestPartResultArray failures;
     {
         const testing::ScopedFakeTestPartResultReporter reporter(
@@ -258,6 +262,9 @@ bool Neighbour::_Play(const QString& name) {
         const QString failure = QString::fromStdString(failures.GetTestPartResult(0).message()).simplified();
         _phone.Fail(QString("The neighbour's attack %1 was not refused as it should be: %2").arg(name, failure));
     }
+    if (const QStringList changed = attacks::Differences(before, neighbourhood.Victim(), *row); !changed.isEmpty())
+        _phone.Fail(
+            QString("The neighbour's attack %1 has changed the app's user's %2.").arg(name, changed.join(", ")));
     return true;
 }
 

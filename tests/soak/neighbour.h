@@ -3,9 +3,9 @@
 #include "app_support/app_phone.h"
 #include "attacks/attacks.h"
 #include "soak/dice.h"
-#include "soak/wire.h"
 #include "support/requests.h"
 #include "support/transport.h"
+#include "support/wire.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 #include "soak/order_audit.h"
 
-#include "codec/aes_controller.h"
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
 #include "screens/basket/basket_controller.h"
 #include "screens/basket/receipt.h"
 #include "soak/diary.h"
+#include "support/wire.h"
 
 using codec::Json;
 
@@ -75,9 +75,7 @@ QStringList OrderAudit::Report() {
 
 // This runs inside a frame, where a failure would be taken for the app's own exception.
 void OrderAudit::_OnOrderReply(const Order& sent, const QString& shownPrice, const platform::HttpResponse& response) {
-    const QString envelope = codec::MemberText(codec::ParseJson(response.body).value_or(Json()), "result");
-    const QString reply = codec::AESController::Decrypt(envelope, _phone.backend.settings().passPhrase).value_or("");
-    const QString result = codec::MemberText(codec::ParseJson(reply).value_or(Json()), "result");
+    const QString result = wire::ResultOf(_phone.backend.settings(), response.body);
     diary::Note(_phone.machine.clock, QString("order %1 for %2₺: %3").arg(sent.code, shownPrice, result));
     if (result == "SUCCESS")
         _placed.push_back({_AtBackend(sent).value(), shownPrice});

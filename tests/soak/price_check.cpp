@@ -3,7 +3,7 @@
 #include "codec/fields.h"
 #include "local_backend/paths.h"
 #include "soak/menu_price.h"
-#include "soak/wire.h"
+#include "support/wire.h"
 
 #include <cmath>
 
@@ -57,7 +57,7 @@ local_backend::Reply PriceCheck::_Handle(const local_backend::Request& request) 
                 .epochMillis = _phone.machine.clock.epochMillis()};
     const QString restaurantCode = MemberText(Member(taken.order, "restaurant"), "code");
     const QString cityCode = MemberText(arguments, "cityCode");
-    const QString customer = MemberText(wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
+    const QString customer = wire::CallerOf(request);
     if (local_backend::IsSegment(restaurantCode) && local_backend::IsSegment(cityCode)) {
         taken.restaurant =
             _phone.backend->Document(local_backend::RestaurantPath(cityCode, restaurantCode)).value_or(nullptr);

@@ -1,7 +1,7 @@
 #include "soak/reach.h"
 
 #include "codec/fields.h"
-#include "soak/wire.h"
+#include "support/wire.h"
 
 namespace soak {
 

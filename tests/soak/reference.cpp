@@ -5,7 +5,7 @@
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
 #include "soak/diary.h"
-#include "soak/wire.h"
+#include "support/wire.h"
 
 #include <QCryptographicHash>
 
@@ -91,7 +91,7 @@ void Reference::Check() {
         _phone.Fail(std::exchange(_fault, {}));
     std::set<std::pair<QString, QString>> cities;
     for (auto& [code, placed] : _placed) {
-        if (_gone.contains(placed.user))
+        if (_IsGone(placed.user))
             continue;
         const auto order = _phone.backend->Document(local_backend::OrderPath(placed.restaurant, code));
         if (!order)
@@ -111,7 +111,7 @@ void Reference::Reconcile() {
         return;
     const QString user = Firebase().firebaseUser->code;
     const QString city = Root().activeAddress() ? Root().activeAddress()->cityCode : QString();
-    if (!_stars.contains({user, city}))
+    if (!_stars.contains({user, city}) || _IsGone(user))
         return;
     const double end = _phone.machine.clock.seconds() + CatchingUp;
     for (;; _phone.Wait(0.7)) {
@@ -144,7 +144,7 @@ local_backend::Reply Reference::_Handle(const local_backend::Request& request) {
     const bool isCounted = LimitsReference::Follows(function);
     if (function != "order" && function != "orderStatus" && function != "delete" && !isCounted)
         return _next(request);
-    const QString user = MemberText(wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
+    const QString user = wire::CallerOf(request);
     const Json arguments = wire::ArgumentsOf(_phone.backend.settings(), request);
     if (isCounted) {
         _limits.Before(function, user, arguments);
@@ -155,6 +155,8 @@ local_backend::Reply Reference::_Handle(const local_backend::Request& request) {
             _fault = fault;
         return reply;
     }
+    if (_strangers > 0)
+        return _next(request);
     // What the rules allow is known only for the orders followed; the stars only from before the first order.
     const QString code = MemberText(arguments, "orderCode");
     const auto placed = _placed.find(code);
@@ -175,10 +177,8 @@ local_backend::Reply Reference::_Handle(const local_backend::Request& request) {
         _HearOrder(user, arguments, result);
     else if (isFollowed)
         _HearMove(arguments, before, result);
-    else if (function == "delete" && result == "SUCCESS") {
-        _gone << user;
+    else if (function == "delete" && _IsGone(user))
         _limits.Forget(user);
-    }
     return reply;
 }
 
@@ -186,10 +186,11 @@ void Reference::_HearOrder(const QString& user, const Json& arguments, const QSt
     const Json order = codec::ParseJson(MemberText(arguments, "order")).value_or(nullptr);
     const QString restaurant = MemberText(codec::Member(order, "restaurant"), "code");
     const QString city = MemberText(arguments, "cityCode");
-    if (result == "SUCCESS") {
+    const QString code = MemberText(order, "code");
+    const Json kept = _phone.backend->Document(local_backend::OrderPath(restaurant, code)).value_or(Json());
+    // An order whose reply was lost may have been taken; one whose code was taken already is followed already.
+    if (result == "SUCCESS" || (result.isEmpty() && !kept.is_null() && !_placed.contains(code))) {
         _refusals.erase(user);
-        const QString code = MemberText(order, "code");
-        const Json kept = _phone.backend->Document(local_backend::OrderPath(restaurant, code)).value_or(Json());
         _placed[code] = {.user = user,
                          .city = city,
                          .restaurant = restaurant,
@@ -247,6 +248,10 @@ void Reference::_CheckStars(const QString& user, const QString& city) {
                             .arg(restaurant)
                             .arg(stars));
     }
+}
+
+bool Reference::_IsGone(const QString& user) {
+    return !_phone.backend->AccountIds().contains(user);
 }
 
 std::map<QString, int> Reference::_Expected(const QString& user, const QString& city) const {

@@ -14,9 +14,22 @@ namespace soak {
 /// After each step it is held against the backend, whether the app runs or not, and in calm against what the app
 /// shows. An order that the backend refuses for the same reason again and again, while nothing that the order depends
 /// on has changed, is a fault as well: a customer who can never get it done. What is counted against a limit, the
-/// invitations' uses and the codes sent to numbers, is followed for everyone who calls, the neighbour as well.
+/// invitations' uses and the codes sent to numbers, is followed for everyone who calls, the neighbour as well. A call
+/// whose reply never came may have taken effect all the same: the backend's documents and accounts say whether it did.
 class Reference {
 public:
+    /// While one lives, the calls that reach the backend are a stranger's: counted against the limits, but neither
+    /// the orders nor the refusals of a customer whom the reference follows.
+    class Stranger {
+    public:
+        explicit Stranger(Reference& reference) : _reference(reference) { ++_reference._strangers; }
+        Stranger(const Stranger&) = delete;
+        ~Stranger() { --_reference._strangers; }
+
+    private:
+        Reference& _reference;
+    };
+
     /// Refusals in a row, with nothing changed for as long as the app may take to hear of a change, that no customer
     /// should meet.
     static constexpr int MostRefusals = 5;
@@ -59,6 +72,8 @@ private:
     /// Takes the status that the backend has now, which must be a move that the rules allow.
     void _Move(const QString& code, Placed& placed, Status now);
     void _CheckStars(const QString& user, const QString& city);
+    /// Whether the backend no longer has the user's account, whatever the app heard of its deletion.
+    bool _IsGone(const QString& user);
     std::map<QString, int> _Expected(const QString& user, const QString& city) const;
     std::map<QString, int> _Held(const QString& user, const QString& city);
     int _Effect(const Placed& placed) const;
@@ -70,9 +85,9 @@ private:
     std::map<QString, Placed> _placed;                   ///< by order code
     std::map<std::pair<QString, QString>, Stars> _stars; ///< by user and city
     std::map<QString, Refusals> _refusals;               ///< by user
-    QStringList _gone;                                   ///< users who deleted their accounts
     QString _fault; ///< found inside a frame, where a failure would be taken for the app's own exception
     int _refused = 0;
+    int _strangers = 0;
 };
 
 } // namespace soak

@@ -18,15 +18,17 @@ constexpr double SecondsClosed = 10;
 /// For the stars that fly after an order.
 constexpr double SecondsOfEffects = 4;
 
-AppSetup AnyPhone(Dice& dice, const QString& backendFolder) {
-    return {
-        .screen = {360, dice.Pick({640, 720, 816})}, .topInset = dice.Pick({0, 24}), .backendFolder = backendFolder};
+AppSetup AnyPhone(Dice& dice, const QString& backendFolder, quint32 seed) {
+    return {.screen = {360, dice.Pick({640, 720, 816})},
+            .topInset = dice.Pick({0, 24}),
+            .backendFolder = backendFolder,
+            .reach = IsServed(seed) ? TestBackend::Reach::OverHttp : TestBackend::Reach::InProcess};
 }
 
 } // namespace
 
 Soak::Soak(quint32 seed)
-    : _dice(seed), _phone(AnyPhone(_dice, _backendDisk.folder())), _disk(_phone, seed, _backendDisk),
+    : _dice(seed), _phone(AnyPhone(_dice, _backendDisk.folder(), seed)), _disk(_phone, seed, _backendDisk),
       _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
     RandomVariableGenerator::Seed(seed);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
@@ -45,6 +47,7 @@ Soak::Soak(quint32 seed)
         _reference.OnStarsPut(user, small::Istanbul, restaurant, stars);
     };
     _phone.backend.weather = std::bind_front(&Soak::_OnRequest, this);
+    _toldTruth.wasDiskFull = std::bind_front(&Disk::wasPhoneFull, &_disk);
     _monkey.hasDone = std::bind_front(&Reach::HasDone, &_reach);
     _world.hasDone = _monkey.hasDone;
     _phone.machine.clock.advanced = [this, deliver = _phone.machine.clock.advanced] {
@@ -78,7 +81,8 @@ QString Soak::Report() {
     for (const QString function : {"finishVerification", "QR", "order", "orderStatus", "comment", "complain", "delete"})
         calls << QString("%1 %2").arg(function).arg(_phone.backend.Sent("call " + function + '$').size());
     const QStringList orders = _audit.Report();
-    return (QStringList{QString("launches: %1").arg(_launches),
+    return (QStringList{QString("backend: %1").arg(_phone.backend.port() ? "served on loopback" : "in process"),
+                        QString("launches: %1").arg(_launches),
                         QString("requests: %1, %2 with a mishap").arg(_phone.backend.Sent().size()).arg(_mishaps),
                         "calls: " + calls.join(", "),
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
@@ -143,8 +147,10 @@ void Soak::_Spell(double end) {
         if (_dice.Chance(_world.restlessness()))
             _world.Stir();
         _disk.Stir();
-        if (_dice.Chance(0.04))
+        if (_dice.Chance(0.04)) {
+            const Reference::Stranger stranger(_reference);
             _neighbour.Visit();
+        }
         // A restart must not hide a wait that would never have ended.
         if (_inspector.busySeconds() < 3 &&
             _dice.Chance(_now() - _lastWrite < 0.5 ? 30 * restartChance : restartChance))

@@ -13,6 +13,11 @@
 
 namespace soak {
 
+/// Whether a run of that seed serves the backend on loopback, where the app and the neighbour reach it over HTTP.
+constexpr bool IsServed(quint32 seed) {
+    return seed % 3 == 0;
+}
+
 /// One run: spells of the monkey in a changing world, with restarts and calm check-ups between them.
 class Soak {
 public:

@@ -1,13 +1,14 @@
 #include "soak/told_truth.h"
 
 #include "local_backend/paths.h"
+#include "widgets/notification_controller.h"
 
 namespace soak {
 
 void ToldTruth::OnLaunch() {
     _checkedAddress.clear();
     _unsavedAtRest = 0;
-    _isUnsavedSaid = false;
+    _isUnsavedSaid = _isUnsavedShown = false;
     _isRefusalShown = false;
     _lastCheck = _now();
 }
@@ -20,7 +21,10 @@ void ToldTruth::Check() {
     if (isAtRest)
         _CheckAddress();
     _CheckSettings(isAtRest);
-    if (isAtRest && !_isUnsavedSaid && !_phone.device().settings.isSaved())
+    // The app says it once the screen is at rest and no other message shows.
+    const NotificationController& toast = *NotificationController::SimpleTimedNotificationController;
+    const bool isOtherShown = toast.state && toast.text->text() != AppStrings::Get("SETTINGS_UNSAVED");
+    if (isAtRest && !isOtherShown && !_isUnsavedSaid && !_phone.device().settings.isSaved())
         _unsavedAtRest += elapsed;
     const bool isRefusalShown = _phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED"));
     _addressesRefused += isRefusalShown && !std::exchange(_isRefusalShown, isRefusalShown);
@@ -54,13 +58,17 @@ void ToldTruth::_CheckAddress() {
 }
 
 void ToldTruth::_CheckSettings(bool isAtRest) {
+    const bool isUnsavedShown = _phone.Sees(AppStrings::Get("SETTINGS_UNSAVED"));
+    if (isUnsavedShown && !std::exchange(_isUnsavedShown, isUnsavedShown) && wasDiskFull && !wasDiskFull())
+        _phone.Fail("The app says that the settings cannot be stored, though the disk has had room for them.");
+    _isUnsavedShown = isUnsavedShown;
     const bool isSaved = _phone.device().settings.isSaved();
     if (isSaved) {
         _isUnsavedSaid = false;
         _unsavedAtRest = 0;
         return;
     }
-    if (!_isUnsavedSaid && _phone.Sees(AppStrings::Get("SETTINGS_UNSAVED"))) {
+    if (!_isUnsavedSaid && isUnsavedShown) {
         _isUnsavedSaid = true;
         ++_unsavedSaid;
     }

@@ -4,7 +4,8 @@
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
 #include "soak/soak.h"
-#include "soak/wire.h"
+#include "support/wire.h"
+#include "widgets/toasts.h"
 
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -53,12 +54,12 @@ void Wrap(soak::Soak& soak, std::function<Reply(const Request&, const Reply&)> c
 }
 
 bool IsTakenOrder(soak::Soak& soak, const Request& request, const Reply& reply) {
-    return soak::wire::FunctionOf(request) == "order" &&
-           soak::wire::ResultOf(soak.phone().backend.settings(), reply.body) == "SUCCESS";
+    return wire::FunctionOf(request) == "order" &&
+           wire::ResultOf(soak.phone().backend.settings(), reply.body) == "SUCCESS";
 }
 
 QString OrderPathOf(soak::Soak& soak, const Request& request) {
-    const Json arguments = soak::wire::ArgumentsOf(soak.phone().backend.settings(), request);
+    const Json arguments = wire::ArgumentsOf(soak.phone().backend.settings(), request);
     const Json order = codec::ParseJson(codec::MemberText(arguments, "order")).value();
     return local_backend::OrderPath(codec::MemberText(order["restaurant"], "code"), codec::MemberText(order, "code"));
 }
@@ -127,7 +128,7 @@ TEST(PlantedFault, AnAcceptedForgedTokenIsFound) {
         auto& handle = soak.phone().backend.handle;
         handle = [next = handle, tokens](Request request) {
             const QByteArray token = request.header("Authorization");
-            const QString subject = codec::MemberText(soak::wire::ClaimsOf(token.split(' ').value(1)), "sub");
+            const QString subject = wire::CallerOf(request);
             Reply reply = next(request);
             if (reply.status != 401)
                 tokens->insert(subject, token);
@@ -139,6 +140,37 @@ TEST(PlantedFault, AnAcceptedForgedTokenIsFound) {
         };
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("with a forged token"));
+}
+
+TEST(PlantedFault, AnAttackThatScoresForTheUserIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"forge a token"};
+        Wrap(soak, [&soak](const Request&, const Reply& reply) {
+            // A forged token is refused, but leaves a score in the app's user's name behind.
+            if (reply.status != 401 || !ViewControllerExtension::Instance || !Firebase().firebaseUser)
+                return reply;
+            const QString path = "partners/" + small::Kozbasi + "/secret/scores";
+            Json scores = soak.phone().backend->Document(path).value_or(Json::object());
+            scores[Firebase().firebaseUser->code.toStdString()] = {{"tasteScore", 2}, {"portionScore", 2}};
+            soak.phone().backend->PutDocument(path, scores);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("has changed the app's user's partners/" + small::Kozbasi.toStdString()));
+}
+
+TEST(PlantedFault, SettingsSaidUnstoredOnADiskWithRoomAreFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
+        // The app takes the order's reply for a failed write of its settings.
+        Wrap(soak, [&soak](const Request& request, const Reply& reply) {
+            if (IsTakenOrder(soak, request, reply) && Scene::Exists())
+                Toast("SETTINGS_UNSAVED");
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("though the disk has had room for them"));
 }
 
 TEST(PlantedFault, AnAcceptedScoreOfNaNIsFound) {
@@ -178,10 +210,10 @@ TEST(PlantedFault, ACancellationAcceptedAfterTheKitchenAcceptedIsFound) {
         soak.disk().fills = false;
         Wrap(soak, [&soak](const Request& request, const Reply& reply) {
             const auto& settings = soak.phone().backend.settings();
-            const Json arguments = soak::wire::ArgumentsOf(settings, request);
-            const bool isCancel = soak::wire::FunctionOf(request) == "orderStatus" &&
+            const Json arguments = wire::ArgumentsOf(settings, request);
+            const bool isCancel = wire::FunctionOf(request) == "orderStatus" &&
                                   arguments.value("orderStatus", -1) == int(Status::CANCELLED_BY_USER);
-            if (!isCancel || soak::wire::ResultOf(settings, reply.body) != "WRONG_STATUS")
+            if (!isCancel || wire::ResultOf(settings, reply.body) != "WRONG_STATUS")
                 return reply;
             // The backend cancels it all the same.
             soak.phone().backend->MoveOrder(codec::MemberText(arguments, "orderCode"), Status::CANCELLED_BY_USER);
@@ -202,7 +234,7 @@ TEST(PlantedFault, StarsKeptForACancelledOrderAreFound) {
             if (!IsTakenOrder(soak, request, reply))
                 return reply;
             const QString path = OrderPathOf(soak, request);
-            const Json arguments = soak::wire::ArgumentsOf(soak.phone().backend.settings(), request);
+            const Json arguments = wire::ArgumentsOf(soak.phone().backend.settings(), request);
             if (local_backend::StarsCharged(soak.phone().backend->Document(path).value()) > 0)
                 paidInStars->emplace(path, codec::MemberText(arguments, "cityCode"));
             return reply;
@@ -234,20 +266,38 @@ TEST(PlantedFault, StarsKeptForACancelledOrderAreFound) {
     EXPECT_THAT(FirstFault(plant, {4, 3, 1}, LongMinutes), HasSubstr("stars for the user at"));
 }
 
+TEST(PlantedFault, AnEndedOrderThatMovesOnIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        soak.disk().fills = false;
+        // The restaurant takes back what it delivered.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [&soak, next = advanced] {
+            if (ViewControllerExtension::Instance && Root().user) {
+                for (const Order& order : Root().orders())
+                    if (order.orderStatus == OrderStatus::COMPLETE)
+                        soak.phone().backend->MoveOrder(order.code, Status::CANCELLED_BY_RESTAURANT);
+            }
+            next();
+        };
+    };
+    EXPECT_THAT(FirstFault(plant, {4, 3, 1}, LongMinutes), HasSubstr("has moved from COMPLETE to"));
+}
+
 /// Lets `change` act around each call of `function` that reaches the backend: it may change the backend before and
 /// after, and the reply.
 void AroundCalls(soak::Soak& soak, const QString& function,
                  std::function<Reply(const Request&, const std::function<Reply(const Request&)>&)> change) {
     auto& handle = soak.phone().backend.handle;
     handle = [next = handle, function, change](const Request& request) {
-        return soak::wire::FunctionOf(request) == function ? change(request, next) : next(request);
+        return wire::FunctionOf(request) == function ? change(request, next) : next(request);
     };
 }
 
 /// The document of the number that a call names, where the backend counts its codes.
 QString NumberPathOf(soak::Soak& soak, const Request& request) {
     const auto& settings = soak.phone().backend.settings();
-    const QString phone = codec::MemberText(soak::wire::ArgumentsOf(settings, request), "phone");
+    const QString phone = codec::MemberText(wire::ArgumentsOf(settings, request), "phone");
     return "numbers/" + codec::PhoneKey(phone, settings.phoneSalt);
 }
 
@@ -259,11 +309,11 @@ TEST(PlantedFault, AnInvitationWhoseUseIsNotTakenIsFound) {
             // A newcomer is let in, and the invitation keeps the use.
             const auto& settings = soak.phone().backend.settings();
             const QString path =
-                "invitations/" + codec::MemberText(soak::wire::ArgumentsOf(settings, request), "invitationCode");
+                "invitations/" + codec::MemberText(wire::ArgumentsOf(settings, request), "invitationCode");
             auto& backend = soak.phone().backend;
             const auto before = backend->Document(path);
             const Reply reply = next(request);
-            if (before && soak::wire::ResultOf(settings, reply.body) == "SUCCESS") {
+            if (before && wire::ResultOf(settings, reply.body) == "SUCCESS") {
                 Json after = backend->Document(path).value();
                 after["uses"] = (*before)["uses"];
                 backend->PutDocument(path, after);
@@ -303,10 +353,8 @@ TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
             // The backend weighs the uses before it looks for the guest, and the invitation has none left for them.
             auto& backend = soak.phone().backend;
             const QString path =
-                "invitations/" +
-                codec::MemberText(soak::wire::ArgumentsOf(backend.settings(), request), "invitationCode");
-            const QString user =
-                codec::MemberText(soak::wire::ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
+                "invitations/" + codec::MemberText(wire::ArgumentsOf(backend.settings(), request), "invitationCode");
+            const QString user = wire::CallerOf(request);
             const auto before = backend->Document(path);
             if (!before || !guests->contains({path, user})) {
                 const Reply reply = next(request);
@@ -358,7 +406,7 @@ TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
             full["sends"] = 5;
             backend->PutDocument(path, full);
             const Reply reply = next(request);
-            if (soak::wire::ResultOf(backend.settings(), reply.body) != "SUCCESS")
+            if (wire::ResultOf(backend.settings(), reply.body) != "SUCCESS")
                 backend->PutDocument(path, *before);
             return reply;
         });

@@ -2,6 +2,7 @@
 
 #include "codec/aes_controller.h"
 #include "codec/wire_value.h"
+#include "support/wire.h"
 
 #include <QUrl>
 
@@ -99,7 +100,6 @@ Request Requests::Download(const QString& token, const QString& path,
 Json Requests::Opened(int status, const QByteArray& body) const {
     if (status != 200)
         return {{"result", QString::number(status)}};
-    const Json envelope = codec::ParseJson(body).value_or(nullptr);
-    const auto text = codec::AESController::Decrypt(codec::MemberText(envelope, "result"), _settings.passPhrase);
-    return codec::ParseJson(text.value_or("")).value_or(Json{{"result", "UNREADABLE"}});
+    const Json opened = wire::Opened(_settings.passPhrase, body);
+    return opened.is_null() ? Json{{"result", "UNREADABLE"}} : opened;
 }

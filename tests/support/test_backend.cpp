@@ -1,6 +1,7 @@
 #include "support/test_backend.h"
 
 #include "codec/aes_controller.h"
+#include "support/transport.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -16,7 +17,7 @@ using platform::HttpResponse;
 
 namespace {
 
-/// Nothing listens there: the test transport takes every request.
+/// For a backend in process nothing listens there: the test transport takes every request.
 constexpr const char* Origin = "http://127.0.0.1:8750";
 
 QString DocumentsIn(const Json& body) {
@@ -62,15 +63,26 @@ TestBackend::Predicate Matching(const QString& pattern) {
 
 } // namespace
 
-TestBackend::TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue, const QString& dataFolder)
-    : _machine(machine),
-      _backend(
-          {.dataFolder = dataFolder,
-           .clock = [this] { return _machine.clock.epochMillis() + _millisAhead; },
-           .sendSms = [this](const QString& phone, const QString& code) { _lastSmsCode = _smsCodes[phone] = code; },
-           .passwordRounds = 1}) {
-    handle = [this](const local_backend::Request& request) { return _backend.Handle(request); };
-    _backend.LayIn(catalogue);
+TestBackend::TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue, const QString& dataFolder,
+                         Reach reach)
+    : _machine(machine) {
+    // Its clock and its text messages are called from the server's threads while this one waits for the reply.
+    const local_backend::Options options{
+        .dataFolder = dataFolder,
+        .clock = [this] { return _machine.clock.epochMillis() + _millisAhead; },
+        .sendSms = [this](const QString& phone, const QString& code) { _lastSmsCode = _smsCodes[phone] = code; },
+        .passwordRounds = 1};
+    if (reach == Reach::OverHttp) {
+        _backend = &_server.emplace(options).backend();
+        handle = [port = port()](const local_backend::Request& request) {
+            const Answer answer = OverHttp(port).Send(request);
+            return local_backend::Reply{.status = answer.status, .body = answer.body};
+        };
+    } else {
+        _backend = &_inProcess.emplace(options);
+        handle = [this](const local_backend::Request& request) { return _backend->Handle(request); };
+    }
+    _backend->LayIn(catalogue);
     machine.transport.server = std::bind_front(&TestBackend::_Receive, this);
     machine.clock.advanced = [this] { _RunDue(); };
 }
@@ -81,7 +93,13 @@ TestBackend::~TestBackend() {
 }
 
 cloud::BackendSettings TestBackend::settings() const {
-    return cloud::BackendSettings::FromJson(_backend.settings().FileContent(Origin)).value();
+    return cloud::BackendSettings::FromJson(_server ? _server->settingsFile()
+                                                    : _backend->settings().FileContent(Origin))
+        .value();
+}
+
+int TestBackend::port() const {
+    return _server ? QUrl(_server->origin()).port() : 0;
 }
 
 void TestBackend::Inject(Predicate chosen, Mishap mishap, int times) {
@@ -93,7 +111,7 @@ void TestBackend::Inject(const QString& pattern, Mishap mishap, int times) {
 }
 
 Mishap TestBackend::FunctionReply(const Json& reply) const {
-    const QString envelope = codec::AESController::Encrypt(codec::JsonText(reply), _backend.settings().passPhrase);
+    const QString envelope = codec::AESController::Encrypt(codec::JsonText(reply), _backend->settings().passPhrase);
     return Mishap::Reply(codec::WriteJson({{"result", envelope}}));
 }
 
@@ -104,7 +122,7 @@ std::vector<SentRequest> TestBackend::Sent(const QString& pattern) const {
 }
 
 void TestBackend::_Receive(const HttpRequest& request, platform::HttpCompletion answer) {
-    const Mishap mishap = _TakeMishap(_sent.emplace_back(Describe(request, _backend.settings().passPhrase)));
+    const Mishap mishap = _TakeMishap(_sent.emplace_back(Describe(request, _backend->settings().passPhrase)));
     _After(mishap.requestDelay, [this, request, mishap, answer = std::move(answer)] {
         if (const auto response = mishap.alter(mishap.reachesBackend ? _Handle(request) : HttpResponse()))
             _After(mishap.replyDelay, [answer, response] { answer(*response); });

@@ -2,6 +2,7 @@
 
 #include "cloud/backend_settings.h"
 #include "local_backend/backend.h"
+#include "local_backend/server/server.h"
 #include "support/mishap.h"
 #include "support/small_catalogue.h"
 #include "support/test_machine.h"
@@ -22,25 +23,31 @@ struct SentRequest {
     platform::HttpRequest http;
 };
 
-/// The local backend, in memory, at the far end of a test machine's network and on its clock. Unless a mishap delays
-/// it, an answer arrives with the next run of the dispatcher. The machine must outlive this object.
+/// The local backend at the far end of a test machine's network and on its clock: in this process, or served on
+/// loopback and reached over real HTTP, as the program reaches it. Unless a mishap delays it, an answer arrives with
+/// the next run of the dispatcher. The machine must outlive this object.
 class TestBackend {
 public:
     using Predicate = std::function<bool(const SentRequest&)>;
     static constexpr int Always = std::numeric_limits<int>::max();
+    enum class Reach { InProcess, OverHttp };
 
     explicit TestBackend(TestMachine& machine) : TestBackend(machine, SmallCatalogue(machine.clock.epochMillis())) {}
     /// With no `dataFolder`, the data lives in memory.
-    TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue, const QString& dataFolder = {});
+    TestBackend(TestMachine& machine, const local_backend::Catalogue& catalogue, const QString& dataFolder = {},
+                Reach reach = Reach::InProcess);
     ~TestBackend();
 
     /// Decides on each request that no injected mishap befalls.
     std::function<Mishap(const SentRequest&)> weather;
-    /// Where every request that reaches the backend is handled. A test may wrap it, to watch or to plant a fault.
+    /// Where every request that reaches the backend is handled: by the backend's handler, or by the server, which a
+    /// request then reaches on a connection of its own. A test may wrap it, to watch or to plant a fault.
     std::function<local_backend::Reply(const local_backend::Request&)> handle;
 
     /// The backend itself: its documents, files, accounts, invitations and kitchen.
-    local_backend::Backend* operator->() { return &_backend; }
+    local_backend::Backend* operator->() { return _backend; }
+    /// The port that it is served on; 0 for one in process.
+    int port() const;
 
     cloud::BackendSettings settings() const;
     const QString& lastSmsCode() const { return _lastSmsCode; }
@@ -79,7 +86,9 @@ private:
     QString _lastSmsCode;
     QHash<QString, QString> _smsCodes;
     double _millisAhead = 0;
-    local_backend::Backend _backend;
+    std::optional<local_backend::Backend> _inProcess;
+    std::optional<local_backend::Server> _server;
+    local_backend::Backend* _backend = nullptr;
     std::vector<Rule> _rules;
     std::vector<SentRequest> _sent;
     std::multimap<double, std::function<void()>> _delayed;

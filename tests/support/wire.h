@@ -4,8 +4,9 @@
 #include "local_backend/server/message.h"
 #include "support/transport.h"
 
-/// What the soak makes of the requests that reach the backend and of their answers.
-namespace soak::wire {
+/// What the tests read back of the requests that reach the backend and of their answers, beside the one builder of
+/// them: the function called, its arguments, its result, and who calls.
+namespace wire {
 
 using local_backend::Request;
 
@@ -13,6 +14,8 @@ using local_backend::Request;
 QString FunctionOf(const Request& request);
 /// Its arguments; null when they cannot be read.
 codec::Json ArgumentsOf(const cloud::BackendSettings& settings, const Request& request);
+/// What a function's reply holds, opened; null when it holds no envelope that opens with the pass phrase.
+codec::Json Opened(const QString& passPhrase, const QByteArray& replyBody);
 /// What a function answered: "SUCCESS", the reason for a refusal, or "" when the reply is no function's.
 QString ResultOf(const cloud::BackendSettings& settings, const QByteArray& replyBody);
 /// Whether a read found the document.
@@ -20,5 +23,7 @@ bool Finds(const Answer& answer);
 
 /// What a token claims, whether or not it is genuine.
 codec::Json ClaimsOf(const QString& token);
+/// Whom the request's bearer token names, whether or not it is genuine; empty for none.
+QString CallerOf(const Request& request);
 
-} // namespace soak::wire
+} // namespace wire

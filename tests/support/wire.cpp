@@ -1,10 +1,10 @@
-#include "soak/wire.h"
+#include "support/wire.h"
 
 #include "codec/aes_controller.h"
 
 using codec::Json;
 
-namespace soak::wire {
+namespace wire {
 
 namespace {
 
@@ -23,10 +23,14 @@ Json ArgumentsOf(const cloud::BackendSettings& settings, const Request& request)
     return text ? codec::ParseJson(*text).value_or(nullptr) : nullptr;
 }
 
-QString ResultOf(const cloud::BackendSettings& settings, const QByteArray& replyBody) {
+Json Opened(const QString& passPhrase, const QByteArray& replyBody) {
     const Json body = codec::ParseJson(replyBody).value_or(nullptr);
-    const auto text = codec::AESController::Decrypt(codec::MemberText(body, "result"), settings.passPhrase);
-    return codec::MemberText(text ? codec::ParseJson(*text).value_or(nullptr) : nullptr, "result");
+    const auto text = codec::AESController::Decrypt(codec::MemberText(body, "result"), passPhrase);
+    return text ? codec::ParseJson(*text).value_or(nullptr) : nullptr;
+}
+
+QString ResultOf(const cloud::BackendSettings& settings, const QByteArray& replyBody) {
+    return codec::MemberText(Opened(settings.passPhrase, replyBody), "result");
 }
 
 bool Finds(const Answer& answer) {
@@ -39,4 +43,8 @@ Json ClaimsOf(const QString& token) {
     return codec::ParseJson(QByteArray::fromBase64(token.section('.', 1, 1).toUtf8(), UrlSafe)).value_or(nullptr);
 }
 
-} // namespace soak::wire
+QString CallerOf(const Request& request) {
+    return codec::MemberText(ClaimsOf(request.header("Authorization").split(' ').value(1)), "sub");
+}
+
+} // namespace wire
