@@ -28,10 +28,16 @@ cloud::Completion<> FirebaseController::Operation::Written() const {
 bool FirebaseController::Operation::_isWanted() const {
     if (!_gateway)
         return false;
-    if (_gateway->GetResultBusy(_resultCode))
+    if (_gateway->_results.contains(_resultCode) && _gateway->GetResultBusy(_resultCode))
         return true;
     return !_shape.ignoresLateAnswer() && _gateway->_latestRuns.value(_name) == _resultCode &&
            _gateway->_userCode() == _userCode;
+}
+
+void FirebaseController::Operation::_NoteFault(const cloud::Fault& fault) const {
+    _gateway->wasLastFaultAnswered = fault.status > 0;
+    if (_gateway->_results.contains(_resultCode) && _gateway->GetResultBusy(_resultCode))
+        _gateway->_results[_resultCode].isRefused = fault.status > 0;
 }
 
 QString TextOf(const QString& code) {

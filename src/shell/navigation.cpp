@@ -230,7 +230,9 @@ Routine ViewControllerExtension::_ChangeTempAddress() {
                 user->addresses = addresses;
                 user->activeAddressCode = activeCode;
             }
-            co_return Toast("ADDRESS_NOT_SAVED");
+            // Unless the backend could not be asked whether it holds the address, it does not.
+            const QString unknown = AppStrings::Get("ADDRESS_UNKNOWN");
+            co_return ShowToast(call.text() == unknown ? unknown : AppStrings::Get("ADDRESS_NOT_SAVED"));
         }
     }
     co_await _Pop(true);

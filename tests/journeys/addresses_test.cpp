@@ -244,6 +244,53 @@ TEST(Addresses, ANeighbourhoodThatTheBackendCannotStoreIsNotSwitchedToAndSaysSo)
     EXPECT_EQ(StoredUser(phone).addresses.size(), 1);
 }
 
+TEST(Addresses, AnAddressWhoseWriteHasAnUnknownOutcomeIsReadBackAndToldAsItIs) {
+    // The commit refused, or broken before the backend has it or after; then perhaps the reading back fails too.
+    struct Case {
+        const char* name;
+        Mishap commit;
+        bool isReadBackLost;
+        bool isStored; // by the backend
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", Mishap::Fail(503), false, false, "ADDRESS_NOT_SAVED"},
+        {"broken", Mishap::Fail(0), false, false, "ADDRESS_NOT_SAVED"},
+        {"garbled", Mishap::Garble(), false, true, nullptr},
+        {"lost", Mishap::DropReply(), false, true, nullptr},
+        {"unknown", Mishap::DropReply(), true, true, "ADDRESS_UNKNOWN"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        AppPhone phone;
+        phone.SignIn();
+        phone.Open();
+        phone.backend.Inject("commit users", one.commit, 1);
+        if (one.isReadBackLost)
+            phone.backend.Inject("get users/[^/]+$", Mishap::Fail(0));
+        phone.Tap("AddressButton");
+        phone.Tap("Adres ekle");
+        for (const QString place : {"İSTANBUL", "Kadıköy", "Göztepe"})
+            phone.Tap(place);
+        if (one.toast) {
+            phone.WaitForText(one.toast);
+            phone.Wait(0.5);
+            phone.Screenshot(QString("address_outcome_") + one.name);
+            EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code);
+        } else {
+            phone.WaitUntilIdle();
+            EXPECT_NE(Root().user->activeAddressCode, HomeAddress().code);
+            EXPECT_FALSE(phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED")));
+        }
+        EXPECT_EQ(StoredUser(phone).activeAddressCode != HomeAddress().code, one.isStored);
+
+        phone.backend.Mend();
+        phone.Restart();
+        phone.WaitUntilIdle();
+        EXPECT_EQ(Root().user->activeAddressCode, StoredUser(phone).activeAddressCode) << "after a restart as before";
+    }
+}
+
 TEST(Addresses, EachHasItsOwnOrdersEvenWhenTheyCannotBeLoaded) {
     AppPhone phone;
     phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}});
