@@ -1,4 +1,5 @@
 #include "shell/blur_controller.h"
+#include "shell/settings_notices.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
 
@@ -319,11 +320,14 @@ void ViewControllerExtension::OnDestroyProcedure() {
     ViewController::OnDestroyProcedure();
 }
 
-/// Once, when the disk first refuses a change of the settings, and again after they have been stored meanwhile.
+/// Once, when the disk first refuses a change of the settings, and again after they have been stored meanwhile; not
+/// for a file that start-up has said holds them for the run.
 void ViewControllerExtension::_SayIfUnsaved() {
-    const bool isSaved = CurrentDevice().settings.isSaved();
-    if (!isSaved && !std::exchange(_isUnsavedSaid, true))
-        Toast("SETTINGS_UNSAVED");
+    const platform::Settings& settings = CurrentDevice().settings;
+    const bool isHeldAndSaid = settings.unreadable() && settings.unreadable()->setAsideAs.isEmpty();
+    const bool isSaved = settings.isSaved();
+    if (!isSaved && !isHeldAndSaid && !std::exchange(_isUnsavedSaid, true))
+        ShowToast(UnsavedNotice(settings.fault()));
     _isUnsavedSaid = _isUnsavedSaid && !isSaved;
 }
 
