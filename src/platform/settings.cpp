@@ -184,6 +184,7 @@ void Settings::_Save() {
     const QByteArray bytes = QJsonDocument(_values).toJson();
     const QDir folder(_folder);
     _isSaved = true;
+    _fault = {};
     for (const QString name : {FileName, LastGoodFileName}) {
         const QString path = folder.filePath(name);
         if (const std::error_code cause = TryReplaceFile(path, bytes, Readers::OwnerOnly)) {
