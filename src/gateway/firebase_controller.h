@@ -19,8 +19,8 @@ class FirebaseSubcontroller;
 
 struct FirebaseResult {
     Kestrelworks::Orvane::BoolExtender state{};
-    QString data;           ///< after a failure, the text to show
-    bool isRefused = false; ///< after a failure, whether the backend answered with an error status
+    QString data;   ///< after a failure, the text to show
+    int status = 0; ///< after a failure, the HTTP status of the backend's refusal; 0 when none came
 };
 
 /// The only code that talks to the backend. Each operation is a routine that reports into a result slot:
@@ -77,9 +77,9 @@ public:
     bool GetResultBusy(const QString& resultCode) const;
     bool GetResultState(const QString& resultCode) const;
     QString GetResultData(const QString& resultCode) const;
-    /// Whether a failure is known to have changed nothing: the backend refused the request, rather than leaving no
-    /// answer or one that cannot be read.
-    bool GetResultRefused(const QString& resultCode) const;
+    /// After a failure, the HTTP status with which the backend refused the request, so that it changed nothing; 0 when
+    /// there was no answer, or one that cannot be read.
+    int GetResultStatus(const QString& resultCode) const;
     /// Waits for the slot, and fails it 10 s after the engine time `timer`. `fakeWait` lasts until 1 s after `timer`.
     Routine Wait(QString resultCode, double timer, bool fakeWait);
 

@@ -71,8 +71,8 @@ bool FirebaseController::GetResultBusy(const QString& resultCode) const {
     return _results.value(resultCode).state == BoolExtender::NULL_;
 }
 
-bool FirebaseController::GetResultRefused(const QString& resultCode) const {
-    return !GetResultState(resultCode) && _results.value(resultCode).isRefused;
+int FirebaseController::GetResultStatus(const QString& resultCode) const {
+    return GetResultState(resultCode) ? 0 : _results.value(resultCode).status;
 }
 
 bool FirebaseController::GetResultState(const QString& resultCode) const {

@@ -90,7 +90,7 @@ Routine FirebaseController::_SaveAddresses(QString resultCode, QString name, QSt
         return std::vector{Write::Merge(_UserPath(), AddressesOf(user)),
                            Write::Merge(_UserPath({"rewards", address->cityCode}), codec::Json::object())};
     });
-    if (GetResultState(write) || GetResultRefused(write) || !*sent)
+    if (GetResultState(write) || GetResultStatus(write) > 0 || !*sent)
         co_return SetResult(resultCode, GetResultState(write), GetResultData(write));
 
     // The connection broke or the reply was garbled, perhaps after the backend had stored it all.

@@ -37,7 +37,7 @@ bool FirebaseController::Operation::_isWanted() const {
 void FirebaseController::Operation::_NoteFault(const cloud::Fault& fault) const {
     _gateway->wasLastFaultAnswered = fault.status > 0;
     if (_gateway->_results.contains(_resultCode) && _gateway->GetResultBusy(_resultCode))
-        _gateway->_results[_resultCode].isRefused = fault.status > 0;
+        _gateway->_results[_resultCode].status = fault.status;
 }
 
 QString TextOf(const QString& code) {

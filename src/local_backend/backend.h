@@ -31,7 +31,7 @@ public:
     const Settings& settings() const { return _settings; }
 
     Reply Handle(const Request& request);
-    /// The latest request that failed for want of room or on damaged data, if any did.
+    /// Why the latest request that the backend failed on did, if it was for want of room or on damaged data.
     std::optional<DataFault> lastFault() const;
 
     /// Puts every document and file of `catalogue` in place.

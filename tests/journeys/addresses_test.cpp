@@ -1,3 +1,4 @@
+#include "app/backend_fault.h"
 #include "app_support/basket_steps.h"
 #include "app_support/form_steps.h"
 #include "app_support/place_steps.h"
@@ -289,6 +290,24 @@ TEST(Addresses, AnAddressWhoseWriteHasAnUnknownOutcomeIsReadBackAndToldAsItIs) {
         phone.WaitUntilIdle();
         EXPECT_EQ(Root().user->activeAddressCode, StoredUser(phone).activeAddressCode) << "after a restart as before";
     }
+}
+
+TEST(Addresses, ABackendWhoseDiskFillsSaysSoAndNamesItsFolder) {
+    SmallDisk disk(16 * 1024 * 1024);
+    AppPhone phone({.backendFolder = disk.path()});
+    phone.unstoredFault = [&] { return UnstoredNotice(phone.backend->lastFault(), disk.path()); };
+    phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}});
+    phone.Open();
+    disk.Fill();
+    SwitchTo(phone, "İş");
+    phone.WaitFor(AppStrings::Get("DISK_FULL").replace('%', disk.path()));
+    phone.Wait(0.5);
+    phone.Screenshot("backend_disk_full");
+    EXPECT_TRUE(phone.Sees("EV "));
+
+    disk.Free();
+    SwitchTo(phone, "İş");
+    phone.Locate("İŞ ");
 }
 
 TEST(Addresses, EachHasItsOwnOrdersEvenWhenTheyCannotBeLoaded) {
