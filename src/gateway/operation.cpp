@@ -28,7 +28,7 @@ cloud::Completion<> FirebaseController::Operation::Written() const {
 bool FirebaseController::Operation::_isWanted() const {
     if (!_gateway)
         return false;
-    if (_gateway->_results.contains(_resultCode) && _gateway->GetResultBusy(_resultCode))
+    if (_gateway->GetResultBusy(_resultCode))
         return true;
     return !_shape.ignoresLateAnswer() && _gateway->_latestRuns.value(_name) == _resultCode &&
            _gateway->_userCode() == _userCode;
