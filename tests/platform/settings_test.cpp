@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -103,6 +104,33 @@ TEST(Settings, AFolderInAFilesPlaceIsSetAsideOnceAndTheyGoOnBeingWritten) {
         const Settings later(folder.path());
         EXPECT_FALSE(later.unreadable()) << "told once";
         EXPECT_EQ(later.GetInt("Version"), 7);
+    }
+}
+
+TEST(SettingsDeathTest, AFileThatMayNotBeReadIsSetAsideAsAFolderIsOrElseHoldsThem) {
+    // Refused permissions hold only for others than the superuser, so the settings are read as nobody: in a folder
+    // where the file can be moved, and in one where it cannot.
+    for (const bool isMovable : {true, false}) {
+        SCOPED_TRACE(isMovable ? "movable" : "fixed");
+        const QTemporaryDir folder;
+        const QDir files(folder.path());
+        Settings(folder.path()).SetString("Email", "ayse@ornek.com");
+        const auto everyone = QFile::Permissions(isMovable ? 0x7777 : 0x5555);
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), everyone));
+        const auto readAsNobody = [&] {
+            constexpr uid_t Nobody = 65534;
+            if (getuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+                std::_Exit(2);
+            Settings settings(folder.path());
+            settings.SetInt("Version", 7);
+            const auto& unreadable = settings.unreadable();
+            const QString aside = isMovable ? files.filePath("settings.damaged-1.json") : QString();
+            const bool isTold = unreadable && unreadable->cause == std::errc::permission_denied &&
+                                unreadable->setAsideAs == aside && settings.isSaved() == isMovable;
+            std::_Exit(isTold ? 0 : 1);
+        };
+        ASSERT_EXIT(readAsNobody(), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(QFile::exists(files.filePath("settings.damaged-1.json")), isMovable) << "kept whole";
     }
 }
 
