@@ -79,10 +79,11 @@ Settings::Loaded Settings::_Load() {
     if (aside.isEmpty())
         return loaded;
     if (lastGood.values)
-        qWarning().noquote() << "The settings are damaged, and start from the last good copy. The damaged file is"
+        qWarning().noquote() << "The settings cannot be used, and start from the last good copy. The file set aside is"
                              << aside.first();
     else
-        qWarning().noquote() << "The settings are damaged, and start empty. The damaged files are" << aside.join(", ");
+        qWarning().noquote() << "The settings cannot be used, and start empty. The files set aside are"
+                             << aside.join(", ");
     _wereLost = !lastGood.values && !loaded.isHeld;
     return loaded;
 }
