@@ -61,6 +61,12 @@ std::function<QString()> BackendFault(const local_backend::Server* server, const
     };
 }
 
+std::function<QString()> UnstoredFault(const local_backend::Server* server, const QString& folder) {
+    if (!server)
+        return {};
+    return [server, folder] { return UnstoredNotice(server->fault(), folder); };
+}
+
 /// Empty for the machine's own camera.
 std::function<QImage()> CameraPicture(const Options& options, local_backend::Server* server) {
     // A newcomer has no printed invitation at hand.
@@ -79,9 +85,10 @@ App::App(const Options& options)
       _client(_device, _server ? cloud::BackendSettings::FromJson(_server->settingsFile()).value() : *options.backend),
       _scene(_device), _window(_scene, "Tavrin", options.windowSize) {
     _system.cameraPicture = CameraPicture(options, _server.get());
-    _scene.canvas().AddChild("App",
-                             [this, fault = BackendFault(_server.get(), BackendFolder(options)),
-                              folderFault = PhoneFault(_folder, options.dataFolder)](engine::SceneObject& object) {
-                                 BuildMainScene(object, _client, fault, folderFault);
-                             });
+    _scene.canvas().AddChild(
+        "App", [this, fault = BackendFault(_server.get(), BackendFolder(options)),
+                folderFault = PhoneFault(_folder, options.dataFolder),
+                unstoredFault = UnstoredFault(_server.get(), BackendFolder(options))](engine::SceneObject& object) {
+            BuildMainScene(object, _client, fault, folderFault, unstoredFault);
+        });
 }

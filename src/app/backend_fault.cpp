@@ -24,11 +24,20 @@ QString Reason(Cause cause, const QString& folder) {
     return folder + " cannot be read or written";
 }
 
+/// The string table's text for `code`, naming the folder.
+QString Naming(const QString& code, const QString& folder) {
+    const QString text = Kestrelworks::Orvane::AppStrings::Get(code);
+    return text.section('%', 0, 0) + folder + text.section('%', 1);
+}
+
 } // namespace
 
 QString FaultNotice(const local_backend::DataFault& fault, const QString& folder) {
-    const QString text = Kestrelworks::Orvane::AppStrings::Get(TextCode(fault.cause));
-    return text.section('%', 0, 0) + folder + text.section('%', 1);
+    return Naming(TextCode(fault.cause), folder);
+}
+
+QString UnstoredNotice(const std::optional<local_backend::DataFault>& fault, const QString& folder) {
+    return fault && fault->cause == Cause::DiskFull ? Naming("DISK_FULL", folder) : QString();
 }
 
 QString FaultLine(const local_backend::DataFault& fault, const QString& folder) {

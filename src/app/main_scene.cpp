@@ -166,7 +166,7 @@ void BindEvents(SceneObject& scene, View& root, FirebaseController& gateway) {
 } // namespace
 
 void BuildMainScene(SceneObject& object, cloud::Client& client, std::function<QString()> backendFault,
-                    std::function<QString()> folderFault) {
+                    std::function<QString()> folderFault, std::function<QString()> unstoredFault) {
     Resources& resources = Scene::Current().resources;
     AddShellTemplates(resources);
     AddScreenTemplates(resources);
@@ -177,6 +177,7 @@ void BuildMainScene(SceneObject& object, cloud::Client& client, std::function<QS
     root.version = TAVRIN_VERSION;
     root.backendFault = std::move(backendFault);
     root.folderFault = std::move(folderFault);
+    root.unstoredFault = std::move(unstoredFault);
     root.background = background.Get<Image>();
     BuildScreens(root);
     Stack({Updater(root), Locker(root), Loader(), Toasts()}).Onto(object);

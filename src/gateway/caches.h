@@ -28,7 +28,8 @@ struct Cache {
 
     QString name; ///< the storage path
     int version = NoVersion;
-    /// The CRC-32 of the kept file, in upper-case hex; empty in an index written before it was kept.
+    /// The CRC-32 of the kept file, in upper-case hex; empty in an index written before it was kept, so that the file
+    /// is fetched again.
     QString checksum;
 
     // Not stored.

@@ -19,7 +19,8 @@ class FirebaseSubcontroller;
 
 struct FirebaseResult {
     Kestrelworks::Orvane::BoolExtender state{};
-    QString data; ///< after a failure, the text to show
+    QString data;   ///< after a failure, the text to show
+    int status = 0; ///< after a failure, the HTTP status of the backend's refusal; 0 when none came
 };
 
 /// The only code that talks to the backend. Each operation is a routine that reports into a result slot:
@@ -76,6 +77,9 @@ public:
     bool GetResultBusy(const QString& resultCode) const;
     bool GetResultState(const QString& resultCode) const;
     QString GetResultData(const QString& resultCode) const;
+    /// After a failure, the HTTP status with which the backend refused the request, so that it changed nothing; 0 when
+    /// there was no answer, or one that cannot be read.
+    int GetResultStatus(const QString& resultCode) const;
     /// Waits for the slot, and fails it 10 s after the engine time `timer`. `fakeWait` lasts until 1 s after `timer`.
     Routine Wait(QString resultCode, double timer, bool fakeWait);
 
@@ -114,6 +118,8 @@ public:
     // These six are optimistic: they change the user at once, and put the old one back when they fail.
     Routine UpdateAddresses(QString resultCode, QString districtCode, QString districtName, QString neighbourhoodCode,
                             QString neighbourhoodName);
+    /// When the outcome is unknown, reads the user back: it succeeds when the addresses are found stored, and else
+    /// fails with "ADDRESS_UNKNOWN" when even that cannot be learnt.
     Routine SaveAddresses(QString resultCode, QString name, QString details);
     Routine SetActiveAddressCode(QString resultCode, QString code);
     Routine SetRating(QString resultCode, QString orderCode, float tasteScore, float portionScore);
@@ -183,6 +189,7 @@ private:
     Routine _RegisterInit(QString resultCode, QString email, QString password);
     Routine _RegisterFinal(QString resultCode);
     Routine _Delete(QString resultCode);
+    Routine _SaveAddresses(QString resultCode, QString name, QString details);
     Routine _DeleteAnonymous();
     Routine _FallBack(std::optional<Account> account, std::optional<User> user);
     Routine _GoOnAnonymously();

@@ -61,13 +61,18 @@ QString FirebaseController::GenerateResult() {
 }
 
 void FirebaseController::SetResult(const QString& resultCode, bool value, const QString& data) {
-    _results[resultCode] = {value ? BoolExtender::TRUE : BoolExtender::FALSE,
-                            data.isEmpty() ? TextOf("OOPS_ERROR") : data};
+    FirebaseResult& result = _results[resultCode];
+    result.state = value ? BoolExtender::TRUE : BoolExtender::FALSE;
+    result.data = data.isEmpty() ? TextOf("OOPS_ERROR") : data;
     _SettleUser(resultCode);
 }
 
 bool FirebaseController::GetResultBusy(const QString& resultCode) const {
     return _results.value(resultCode).state == BoolExtender::NULL_;
+}
+
+int FirebaseController::GetResultStatus(const QString& resultCode) const {
+    return GetResultState(resultCode) ? 0 : _results.value(resultCode).status;
 }
 
 bool FirebaseController::GetResultState(const QString& resultCode) const {

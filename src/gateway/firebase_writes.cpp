@@ -2,10 +2,12 @@
 #include "gateway/firebase_controller.h"
 #include "gateway/operation.h"
 #include "model/codes.h"
+#include "orvane/input_lock.h"
 
 using cloud::Snapshot;
 using cloud::Write;
 using engine::Routine;
+using Kestrelworks::Orvane::InputLock;
 
 namespace {
 
@@ -13,6 +15,10 @@ using Writes = std::optional<std::vector<Write>>;
 
 codec::Json FieldsOf(const User& user, std::initializer_list<const char*> keys) {
     return codec::Pick(codec::ToJson(user), keys);
+}
+
+codec::Json AddressesOf(const User& user) {
+    return FieldsOf(user, {"activeAddressCode", "addresses"});
 }
 
 /// The restaurants at which `fresh` has more stars than `held`.
@@ -66,16 +72,46 @@ Routine FirebaseController::UpdateAddresses(QString resultCode, QString district
 }
 
 Routine FirebaseController::SaveAddresses(QString resultCode, QString name, QString details) {
-    return _Write(resultCode, [=, this](User& user) -> Writes {
+    return _SeeThrough(_SaveAddresses(resultCode, name, details));
+}
+
+Routine FirebaseController::_SaveAddresses(QString resultCode, QString name, QString details) {
+    const InputLock lock;
+    const auto sent = std::make_shared<std::optional<User>>(); // as it was written
+    const QString write = GenerateResult();
+    co_await _Write(write, [=, this](User& user) -> Writes {
         Address* address = FindByCode(user.addresses, user.activeAddressCode);
         if (!address)
             return std::nullopt;
         address->Fill(name, details);
         if (!user.allRewards.contains(address->cityCode))
             user.allRewards.insert(address->cityCode, {});
-        return std::vector{Write::Merge(_UserPath(), FieldsOf(user, {"activeAddressCode", "addresses"})),
+        *sent = user;
+        return std::vector{Write::Merge(_UserPath(), AddressesOf(user)),
                            Write::Merge(_UserPath({"rewards", address->cityCode}), codec::Json::object())};
     });
+    if (GetResultState(write) || GetResultStatus(write) > 0 || !*sent)
+        co_return SetResult(resultCode, GetResultState(write), GetResultData(write));
+
+    // The connection broke or the reply was garbled, perhaps after the backend had stored it all.
+    const auto isStored = std::make_shared<bool>(false);
+    const QString check = GenerateResult();
+    co_await _Read(check, {}, _UserPath(), [isStored, sent](const Snapshot& document) {
+        const auto stored = codec::FromJson<User>(document.data);
+        *isStored = document.exists && stored && AddressesOf(*stored) == AddressesOf(**sent);
+        return !document.exists || stored;
+    });
+    if (!GetResultState(check))
+        co_return SetResult(resultCode, false, TextOf("ADDRESS_UNKNOWN"));
+    if (*isStored)
+        ChangeUser([&](User& user) {
+            user.addresses = (*sent)->addresses;
+            user.activeAddressCode = (*sent)->activeAddressCode;
+            for (const QString& city : (*sent)->allRewards.keys())
+                if (!user.allRewards.contains(city))
+                    user.allRewards.insert(city, {});
+        });
+    SetResult(resultCode, *isStored, GetResultData(write));
 }
 
 Routine FirebaseController::SetActiveAddressCode(QString resultCode, QString code) {

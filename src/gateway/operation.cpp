@@ -34,6 +34,12 @@ bool FirebaseController::Operation::_isWanted() const {
            _gateway->_userCode() == _userCode;
 }
 
+void FirebaseController::Operation::_NoteFault(const cloud::Fault& fault) const {
+    _gateway->wasLastFaultAnswered = fault.status > 0;
+    if (_gateway->_results.contains(_resultCode) && _gateway->GetResultBusy(_resultCode))
+        _gateway->_results[_resultCode].status = fault.status;
+}
+
 QString TextOf(const QString& code) {
     return Kestrelworks::Orvane::AppStrings::Get(code, 0);
 }

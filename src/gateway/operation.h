@@ -32,7 +32,7 @@ public:
     cloud::Completion<Value> Finally(Next next) const {
         return [operation = *this, next](const cloud::Result<Value>& result) {
             if (result.isFaulted() && operation._gateway)
-                operation._gateway->wasLastFaultAnswered = result.fault().status > 0;
+                operation._NoteFault(result.fault());
             if (operation._isWanted())
                 next(result);
         };
@@ -53,6 +53,7 @@ public:
 
 private:
     bool _isWanted() const;
+    void _NoteFault(const cloud::Fault& fault) const;
 
     engine::Ref<FirebaseController> _gateway;
     QString _resultCode;

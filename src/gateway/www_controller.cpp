@@ -155,15 +155,16 @@ Routine WWWController::_Optimise() {
     }
 }
 
-/// False when the device has no usable copy at that version; its entry is then gone.
+/// False when the device has no usable copy at that version; its entry is then gone. A copy kept before its checksum
+/// was is fetched again once, as a picture can decode although some of its bits have turned.
 bool WWWController::_LoadKept(const Wanted& wanted) {
     Cache* cache = FindByName(_caches.all, wanted.name);
-    const bool isCurrent = cache && (wanted.version == Cache::NoVersion || wanted.version == cache->version);
+    const bool isCurrent =
+        cache && !cache->checksum.isEmpty() && (wanted.version == Cache::NoVersion || wanted.version == cache->version);
     if (isCurrent && !cache->www) {
         const QByteArray bytes = platform::ReadFile(LocalPath(wanted.name)).value_or(QByteArray());
         _bytesReadInFrame += bytes.size();
-        // A picture can decode although some of its bits have turned.
-        const bool isWhole = cache->checksum.isEmpty() || cache->checksum == Cache::ChecksumOf(bytes);
+        const bool isWhole = cache->checksum == Cache::ChecksumOf(bytes);
         cache->www = isWhole ? WWW::Of(wanted.cacheType, bytes) : nullptr;
         cache->timer = engine::Scene::Current().time();
     }

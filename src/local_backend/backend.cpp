@@ -192,6 +192,8 @@ Reply Backend::Handle(const Request& sent) {
         return ErrorReply(Status::Broken, "The request could not be carried out.");
     } catch (const std::exception& error) {
         qWarning() << "The local backend failed:" << error.what();
+        const std::scoped_lock lock(_faultMutex);
+        _lastFault.reset(); // the latest failure is not for the data
         return ErrorReply(Status::Broken, "The request could not be carried out.");
     }
 }

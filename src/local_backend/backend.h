@@ -36,7 +36,7 @@ public:
     Reply Handle(const Request& request);
     /// Which workers should answer the request, and for whom; cheap, and without the lock.
     Errand Sort(const Request& request) const;
-    /// The latest request that failed for want of room or on damaged data, if any did.
+    /// Why the latest request that the backend failed on did, if it was for want of room or on damaged data.
     std::optional<DataFault> lastFault() const;
 
     /// Puts every document and file of `catalogue` in place, and notes whose the users' orders and feedback among them

@@ -47,13 +47,17 @@ FileRead ReadWholeFile(const QString& path) {
             return {.isMissing = true};
         return {.bytes = resource.readAll()};
     }
+    const auto failed = [] { return FileRead{.failure = std::error_code(errno, std::generic_category())}; };
     const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
-        return {.isMissing = errno == ENOENT || errno == ENOTDIR};
+        return errno == ENOENT || errno == ENOTDIR ? FileRead{.isMissing = true} : failed();
     const auto closing = qScopeGuard([file] { close(file); });
     struct stat status{};
-    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
+    if (fstat(file, &status) != 0)
+        return failed();
+    if (!S_ISREG(status.st_mode))
+        return {.failure = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory
+                                                                        : std::errc::invalid_argument)};
     constexpr qsizetype Chunk = 64 * 1024;
     QByteArray bytes;
     while (true) {
@@ -65,7 +69,7 @@ FileRead ReadWholeFile(const QString& path) {
                 bytes.resize(size);
                 continue;
             }
-            return {};
+            return failed();
         }
         bytes.resize(size + count);
         if (count == 0)
@@ -74,7 +78,13 @@ FileRead ReadWholeFile(const QString& path) {
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {
-    return Reported(path, codec::ReplaceWholeFile(path, bytes, {.isPrivate = readers == Readers::OwnerOnly}));
+    return !TryReplaceFile(path, bytes, readers);
+}
+
+std::error_code TryReplaceFile(const QString& path, const QByteArray& bytes, Readers readers) {
+    const std::error_code failure = codec::ReplaceWholeFile(path, bytes, {.isPrivate = readers == Readers::OwnerOnly});
+    Reported(path, failure);
+    return failure;
 }
 
 bool ReplaceCachedFile(const QString& path, const QByteArray& bytes) {

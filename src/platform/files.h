@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <system_error>
 
 namespace platform {
 
@@ -12,7 +13,8 @@ enum class Readers { Anyone, OwnerOnly };
 /// What reading a file whole gave: its bytes, or why there are none.
 struct FileRead {
     std::optional<QByteArray> bytes;
-    bool isMissing = false; ///< there is no file at the path; else a read that failed, which may work later
+    bool isMissing = false;  ///< there is no file at the path; else a read that failed, which may work later
+    std::error_code failure; ///< why a file that is there gave no bytes: a folder is `is_a_directory`
 };
 
 /// The whole file, telling a missing file from one that could not be read: no descriptor to spare, no permission, an
@@ -26,6 +28,8 @@ inline std::optional<QByteArray> ReadFile(const QString& path) {
 /// Replaces the file in one step, on the disk before it returns: a reader, a kill or a power cut leaves the old bytes
 /// or the new. A failure changes nothing, and is logged once until a write to that file succeeds.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, Readers readers = Readers::Anyone);
+/// The same, giving why it failed; else no error.
+std::error_code TryReplaceFile(const QString& path, const QByteArray& bytes, Readers readers = Readers::Anyone);
 /// The same for what can be had again. It does not wait for the disk, so a power cut may leave the file damaged.
 bool ReplaceCachedFile(const QString& path, const QByteArray& bytes);
 

@@ -24,6 +24,12 @@ int DamagedNumber(const QString& name) {
     return Number.match(name).captured(1).toInt();
 }
 
+/// A folder or something else in a file's place, or a file that may not be read, stays so until someone acts.
+bool IsLasting(std::error_code failure) {
+    return failure == std::errc::is_a_directory || failure == std::errc::invalid_argument ||
+           failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted;
+}
+
 } // namespace
 
 /// What one of the two files gave.
@@ -31,6 +37,7 @@ struct Settings::Found {
     std::optional<QJsonObject> values;
     bool isDamaged = false;  ///< read whole, but no settings
     bool isReadable = false; ///< read whole, or missing
+    std::error_code failure; ///< why it could not be read
 };
 
 /// The stored values, as far as they can be read now.
@@ -38,6 +45,7 @@ struct Settings::Loaded {
     QJsonObject values;
     bool isHeld = false;     ///< a file could not be read
     bool isRepaired = false; ///< the settings come from the last good copy, which the main file should match again
+    Fault failure;           ///< why a file could not be read
 };
 
 Settings::Settings(const QString& folder) : _folder(folder) {
@@ -45,6 +53,7 @@ Settings::Settings(const QString& folder) : _folder(folder) {
     const Loaded loaded = _Load();
     _values = loaded.values;
     _isHeld = loaded.isHeld;
+    _readFault = loaded.failure;
     if (_isHeld)
         qWarning().noquote() << "The settings in" << _folder
                              << "cannot be read now. They go on in memory, and are not written until they can be.";
@@ -54,27 +63,49 @@ Settings::Settings(const QString& folder) : _folder(folder) {
 
 /// Sets aside what is damaged, and tells the terminal where it went.
 Settings::Loaded Settings::_Load() {
-    const Found main = _Read(FileName);
+    Found main = _Read(FileName);
     if (main.values)
         return {*main.values};
     QStringList aside;
-    if (main.isDamaged)
-        aside << _SetAside(FileName);
-    const Found lastGood = _Read(LastGoodFileName);
+    _MoveAside(FileName, main, aside);
+    Found lastGood = _Read(LastGoodFileName);
     // A damaged last good copy goes aside too, as the first change would write over it.
-    if (lastGood.isDamaged)
-        aside << _SetAside(LastGoodFileName);
+    _MoveAside(LastGoodFileName, lastGood, aside);
+    const QDir folder(_folder);
     const Loaded loaded{lastGood.values.value_or(QJsonObject()), !main.isReadable || !lastGood.isReadable,
-                        lastGood.values.has_value()};
+                        lastGood.values.has_value(),
+                        main.isReadable ? Fault{folder.filePath(LastGoodFileName), lastGood.failure}
+                                        : Fault{folder.filePath(FileName), main.failure}};
     if (aside.isEmpty())
         return loaded;
     if (lastGood.values)
-        qWarning().noquote() << "The settings are damaged, and start from the last good copy. The damaged file is"
+        qWarning().noquote() << "The settings cannot be used, and start from the last good copy. The file set aside is"
                              << aside.first();
     else
-        qWarning().noquote() << "The settings are damaged, and start empty. The damaged files are" << aside.join(", ");
+        qWarning().noquote() << "The settings cannot be used, and start empty. The files set aside are"
+                             << aside.join(", ");
     _wereLost = !lastGood.values && !loaded.isHeld;
     return loaded;
+}
+
+/// Sets aside a file that is damaged or that no read will take, which is then missing, and adds where it went.
+void Settings::_MoveAside(const QString& name, Found& found, QStringList& aside) {
+    if (!found.isDamaged && (found.isReadable || !IsLasting(found.failure)))
+        return;
+    const QString path = QDir(_folder).filePath(name);
+    const QString moved = _SetAside(name);
+    if (found.isDamaged) {
+        aside << moved;
+        return;
+    }
+    found.isReadable = moved != path;
+    if (found.isReadable) {
+        qWarning().noquote() << "The settings file" << path
+                             << "cannot be read:" << QString::fromStdString(found.failure.message());
+        aside << moved;
+    }
+    if (!_unreadable)
+        _unreadable = Unreadable{{path, found.failure}, found.isReadable ? moved : QString()};
 }
 
 Settings::~Settings() {
@@ -92,7 +123,7 @@ void Settings::DeleteAll() {
 Settings::Found Settings::_Read(const QString& name) const {
     const FileRead read = ReadWholeFile(QDir(_folder).filePath(name));
     if (!read.bytes)
-        return {.isReadable = read.isMissing};
+        return {.isReadable = read.isMissing, .failure = read.failure};
     const auto document = QJsonDocument::fromJson(*read.bytes);
     if (!document.isObject())
         return {.isDamaged = true, .isReadable = true};
@@ -128,6 +159,7 @@ void Settings::_Set(const QString& key, const QJsonValue& value) {
 /// Whether the files can be read again; the changes made meanwhile are then laid over what they hold.
 bool Settings::_Resume() {
     const Loaded loaded = _Load();
+    _readFault = loaded.failure;
     if (loaded.isHeld)
         return false;
     QJsonObject values = _isCleared ? QJsonObject() : loaded.values;
@@ -147,12 +179,21 @@ bool Settings::_Resume() {
 void Settings::_Save() {
     if (_isHeld && !_Resume()) {
         _isSaved = false;
+        _fault = _readFault;
         return;
     }
     const QByteArray bytes = QJsonDocument(_values).toJson();
     const QDir folder(_folder);
-    _isSaved = ReplaceFile(folder.filePath(FileName), bytes, Readers::OwnerOnly) &&
-               ReplaceFile(folder.filePath(LastGoodFileName), bytes, Readers::OwnerOnly);
+    _isSaved = true;
+    _fault = {};
+    for (const QString name : {FileName, LastGoodFileName}) {
+        const QString path = folder.filePath(name);
+        if (const std::error_code cause = TryReplaceFile(path, bytes, Readers::OwnerOnly)) {
+            _fault = {path, cause};
+            _isSaved = false;
+            break;
+        }
+    }
 }
 
 } // namespace platform

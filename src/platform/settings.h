@@ -3,8 +3,10 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+#include <system_error>
 
 namespace platform {
 
@@ -12,6 +14,8 @@ namespace platform {
 /// Every change is written at once. When it cannot be, it still holds for this run, and is written with the next
 /// change or at the end. While a file that may hold settings cannot be read (no descriptor to spare, an input error),
 /// they go on in memory and neither file is written; once it can, the changes of this run are laid over what it holds.
+/// A file that no later read will take, a folder in its place or one that may not be read, is set aside as a damaged
+/// one is; only if it cannot be moved are the settings held for the run.
 class Settings {
 public:
     static constexpr auto FileName = "settings.json";
@@ -37,8 +41,22 @@ public:
     void Delete(const QString& key) { _Set(key, QJsonValue::Undefined); }
     void DeleteAll();
 
+    /// What went wrong with a file.
+    struct Fault {
+        QString path;
+        std::error_code cause; ///< `is_a_directory` for a folder in its place
+    };
+    /// A file that could not be read for good at the start.
+    struct Unreadable : Fault {
+        QString setAsideAs; ///< empty when it could not be moved, and the settings are held for the run
+    };
+
     /// Whether there were stored settings, but both files were damaged, so that these started empty.
     bool wereLost() const { return _wereLost; }
+    /// The first file that was so, if any.
+    const std::optional<Unreadable>& unreadable() const { return _unreadable; }
+    /// Why the latest change was not stored: the write's failure, or the read's while the files are held.
+    const Fault& fault() const { return _fault; }
     /// Whether every change so far is stored.
     bool isSaved() const { return _isSaved; }
     /// Tries again to store what is not, and gives whether everything is.
@@ -54,6 +72,7 @@ private:
 
     Found _Read(const QString& name) const;
     Loaded _Load();
+    void _MoveAside(const QString& name, Found& found, QStringList& aside);
     QString _SetAside(const QString& name) const;
     bool _Resume();
     void _Set(const QString& key, const QJsonValue& value);
@@ -63,6 +82,9 @@ private:
     QJsonObject _values;
     bool _isSaved = true;
     bool _wereLost = false;
+    std::optional<Unreadable> _unreadable;
+    Fault _fault;
+    Fault _readFault;        ///< of the file that holds them
     bool _isHeld = false;    ///< a file could not be read, so that writing either could lose what it holds
     QSet<QString> _changed;  ///< the keys changed while held
     bool _isCleared = false; ///< whether everything was deleted while held

@@ -29,8 +29,8 @@ public:
     }
 
     bool failed() const { return !Firebase().GetResultState(_resultCode); }
-    /// After a failure, the text to show.
-    QString text() const { return Firebase().GetResultData(_resultCode); }
+    /// After a failure, the text to show: the backend's own reason for a refusal that the gateway does not explain.
+    QString text() const;
 
 private:
     Routine _Attend(Routine operation) const;

@@ -1,4 +1,5 @@
 #include "shell/blur_controller.h"
+#include "shell/settings_notices.h"
 #include "shell/shell.h"
 #include "widgets/widgets.h"
 
@@ -230,7 +231,9 @@ Routine ViewControllerExtension::_ChangeTempAddress() {
                 user->addresses = addresses;
                 user->activeAddressCode = activeCode;
             }
-            co_return Toast("ADDRESS_NOT_SAVED");
+            // Unless the backend could not be asked whether it holds the address, it does not.
+            const QString unknown = AppStrings::Get("ADDRESS_UNKNOWN");
+            co_return ShowToast(call.text() == unknown ? unknown : AppStrings::Get("ADDRESS_NOT_SAVED"));
         }
     }
     co_await _Pop(true);
@@ -317,21 +320,24 @@ void ViewControllerExtension::OnDestroyProcedure() {
     ViewController::OnDestroyProcedure();
 }
 
-/// Once, when the disk first refuses a change of the settings, and again after they have been stored meanwhile. It
-/// waits while another message shows, and is said only once it has shown long enough to be read: a message that takes
-/// its place sooner has not said it.
+/// Once, when the disk first refuses a change of the settings, and again after they have been stored meanwhile; not
+/// for a file that start-up has said holds them for the run. It waits while another message shows, and is said only
+/// once it has shown long enough to be read: a message that takes its place sooner has not said it.
 void ViewControllerExtension::_SayIfUnsaved() {
     constexpr double SecondsToReadIt = 2;
-    if (CurrentDevice().settings.isSaved()) {
+    const platform::Settings& settings = CurrentDevice().settings;
+    if (settings.isSaved()) {
         _isUnsavedSaid = false;
         _unsavedShownAt = -1;
         return;
     }
-    if (_isUnsavedSaid)
+    const bool isHeldAndSaid = settings.unreadable() && settings.unreadable()->setAsideAs.isEmpty();
+    if (_isUnsavedSaid || isHeldAndSaid)
         return;
+    const QString notice = UnsavedNotice(settings.fault());
     const NotificationController& toast = *NotificationController::SimpleTimedNotificationController;
     const double now = Scene::Current().time();
-    if (toast.state && toast.text->text() == AppStrings::Get("SETTINGS_UNSAVED")) {
+    if (toast.state && toast.text->text() == notice) {
         if (_unsavedShownAt < 0)
             _unsavedShownAt = now;
         _isUnsavedSaid = now - _unsavedShownAt >= SecondsToReadIt;
@@ -339,7 +345,7 @@ void ViewControllerExtension::_SayIfUnsaved() {
     }
     _unsavedShownAt = -1;
     if (!toast.state)
-        Toast("SETTINGS_UNSAVED");
+        ShowToast(notice);
 }
 
 /// A close with settings that cannot be stored is held up once, to say that they would be lost.

@@ -4,6 +4,7 @@
 #include "model/saved_login.h"
 #include "platform/files.h"
 #include "shell/notification_x_controller.h"
+#include "shell/settings_notices.h"
 #include "shell/shell.h"
 #include "widgets/toasts.h"
 
@@ -87,7 +88,10 @@ Routine ViewControllerExtension::Create() {
     if (CheckRating(nullptr, {}))
         co_await Constants::WaitForHalfSecond;
     // The terminal has been told where the damaged files are.
-    if (CurrentDevice().settings.wereLost())
+    const platform::Settings& settings = CurrentDevice().settings;
+    if (const QString unreadable = UnreadableNotice(settings); !unreadable.isEmpty())
+        ShowToast(unreadable);
+    else if (settings.wereLost())
         Toast("SETTINGS_LOST");
 }
 

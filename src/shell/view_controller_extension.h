@@ -38,6 +38,8 @@ public:
     /// When the backend cannot answer for a reason that the user must see, it says which, in the user's words. A
     /// start-up that fails shows that in place of the usual text.
     std::function<QString()> backendFault;
+    /// Why the backend could not keep the latest change that it refused, when the user must see it: a full disk.
+    std::function<QString()> unstoredFault;
     /// Why the app cannot keep its own files, if it cannot; it then stays on the splash, saying so in the user's words.
     std::function<QString()> folderFault;
     std::array<Level, LevelCount> levels;

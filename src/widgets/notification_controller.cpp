@@ -15,6 +15,13 @@ QString NotificationController::animationName() const {
 }
 
 void NotificationController::Enable(const QString& value, bool persistent) {
+    const double now = Scene::Current().time();
+    if (notificationType == SIMPLE_TIMED && state && _enabledAt == now) {
+        if (text->text() != value)
+            _following.push_back({value, persistent});
+        return;
+    }
+    _enabledAt = now;
     if (_coroutine) {
         _Cut();
         AnimationHelper::Skip(_animation(), animationName(), 0);
@@ -73,6 +80,17 @@ Routine NotificationController::_SlideOut() {
     co_await Seconds(AnimationHelper::PlayBackwards(_animation(), animationName()));
 }
 
+/// Once the message shown has slid out, unless another has taken its place meanwhile.
+Routine NotificationController::_ShowFollowing() {
+    co_await Until([this] { return !_coroutine; });
+    if (state || _following.empty())
+        co_return;
+    Following next = std::move(_following.front());
+    _following.pop_front();
+    Enable(next.text, next.persistent);
+    _onHidden = std::move(next.onHidden);
+}
+
 void NotificationController::_Cut() {
     BackButtonController::Unqueue(_backButtonCode);
     _coroutine.Stop();
@@ -93,6 +111,8 @@ void NotificationController::_Disable(bool value) {
         const Callback onHidden = std::exchange(_onHidden, {});
         OnClick.Invoke();
         onHidden.Invoke();
+        if (!_following.empty())
+            StartRoutine(_ShowFollowing());
     } else if (value)
         OnRestore.Invoke();
     else

@@ -2,6 +2,8 @@
 
 #include "orvane/orvane.h"
 
+#include <deque>
+
 enum class NotificationType { PREVIOUS_BASKET, SIMPLE_TIMED, YES_NO };
 
 /// A toast. The scene has one of each type: the offer of a stored basket, the timed message and the question.
@@ -27,7 +29,8 @@ public:
 
     QString animationName() const;
 
-    /// A toast that is moving or counting down starts over; one that is at rest only takes the new text.
+    /// A toast that is moving or counting down starts over; one that is at rest only takes the new text. A timed
+    /// message given in the frame of another follows it instead, so that neither goes unseen.
     /// A question, or a toast that is `persistent`, stays until `Disable`.
     void Enable(const QString& value, bool persistent);
     void Disable(bool value);
@@ -35,22 +38,32 @@ public:
 
     /// After `Enable`: calls `handler` once, when this message hides, but not if another takes its place first.
     void AddOnHidden(Ref<Entity> owner, std::function<void()> handler) {
-        _onHidden.AddOnce(std::move(owner), std::move(handler));
+        (_following.empty() ? _onHidden : _following.back().onHidden).AddOnce(std::move(owner), std::move(handler));
     }
 
 private:
+    /// A message that waits for the one shown.
+    struct Following {
+        QString text;
+        bool persistent = false;
+        Callback onHidden;
+    };
+
     void OnCreated() override;
 
     Animation& _animation() const { return *object().Get<Animation>(); }
     Routine _Enable(bool persistent);
     Routine _Unheld();
     Routine _SlideOut();
+    Routine _ShowFollowing();
     void _Cut();
     void _Disable(bool value);
 
     RoutineHandle _coroutine;
     QString _backButtonCode;
-    Callback _onHidden; ///< the listeners of the message shown
+    Callback _onHidden;     ///< the listeners of the message shown
+    double _enabledAt = -1; ///< the engine time of the frame in which the message shown was given
+    std::deque<Following> _following;
     int _holds = 0;
 };
 

@@ -45,7 +45,7 @@ AppPhone::~AppPhone() {
 
 void AppPhone::Launch() {
     Phone::Launch([this](SceneObject& app) {
-        BuildMainScene(app, _client.emplace(device(), backend.settings()), backendFault, folderFault);
+        BuildMainScene(app, _client.emplace(device(), backend.settings()), backendFault, folderFault, unstoredFault);
     });
 }
 

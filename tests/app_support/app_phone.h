@@ -31,6 +31,8 @@ public:
     std::function<QString()> backendFault;
     /// What the app is told keeps it from keeping its own files, as the program learns it from its data folder.
     std::function<QString()> folderFault;
+    /// Why the backend could not keep a change that it refused, as the program learns it from its local backend.
+    std::function<QString()> unstoredFault;
 
     /// Starts a run of the app, which is then on its splash.
     void Launch();

@@ -164,7 +164,8 @@ TEST_F(Writes, EachOptimisticWritePutsTheUserBackWhenItFailsOrReachesItsLimit) {
     const QString before = UserText();
     const std::pair<std::function<QString()>, double> writes[] = {
         {[&] { return Run(&Gateway::UpdateAddresses, "d", "D", "n", "N"); }, 10},
-        {[&] { return Run(&Gateway::SaveAddresses, "İş", "Kat 3"); }, 10},
+        // Its limit, and then the user read back to learn that nothing was stored, in a few frames.
+        {[&] { return Run(&Gateway::SaveAddresses, "İş", "Kat 3"); }, 10.1},
         {[&] { return Run(&Gateway::SetActiveAddressCode, "other"); }, 10},
         {[&] { return Run(&Gateway::SetRating, code, 4.0F, 5.0F); }, 10},
         {[&] { return Run(&Gateway::CompleteBasket); }, 70},

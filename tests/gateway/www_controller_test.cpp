@@ -102,17 +102,25 @@ TEST_F(PictureCache, DownloadsAgainWhatWasLostOrDamagedOnTheDevice) {
     }
 }
 
-TEST_F(PictureCache, KeepsUsingAnIndexWrittenBeforeItHadChecksums) {
+TEST_F(PictureCache, FetchesAgainOnceWhatWasKeptBeforeItHadChecksums) {
     EXPECT_TRUE(LoadLogo());
     phone.Close();
     codec::Json index = codec::ParseJson(platform::ReadFile(Local("Caches.json")).value()).value();
     ASSERT_TRUE(index["all"][0].contains("checksum"));
     index["all"][0].erase("checksum");
     platform::ReplaceFile(Local("Caches.json"), codec::WriteJson(index));
+    // A turned bit that still decodes, which nothing else could tell.
+    QByteArray bytes = platform::ReadFile(file).value();
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
+    platform::ReplaceFile(file, bytes);
     Launch();
     ListRestaurants();
     EXPECT_TRUE(LoadLogo());
-    EXPECT_EQ(downloads(), 1);
+    EXPECT_EQ(downloads(), 2);
+    EXPECT_EQ(platform::ReadFile(file), backend->File(logo));
+    Restart();
+    EXPECT_TRUE(LoadLogo());
+    EXPECT_EQ(downloads(), 2) << "once";
 }
 
 TEST_F(PictureCache, TakesForAKillsLeftoverOnlyAFileThatItDoesNotKeep) {

@@ -1,3 +1,4 @@
+#include "app/backend_fault.h"
 #include "app_support/basket_steps.h"
 #include "app_support/form_steps.h"
 #include "app_support/place_steps.h"
@@ -242,6 +243,71 @@ TEST(Addresses, ANeighbourhoodThatTheBackendCannotStoreIsNotSwitchedToAndSaysSo)
     phone.Locate("EV ");
     EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code);
     EXPECT_EQ(StoredUser(phone).addresses.size(), 1);
+}
+
+TEST(Addresses, AnAddressWhoseWriteHasAnUnknownOutcomeIsReadBackAndToldAsItIs) {
+    // The commit refused, or broken before the backend has it or after; then perhaps the reading back fails too.
+    struct Case {
+        const char* name;
+        Mishap commit;
+        bool isReadBackLost;
+        bool isStored; // by the backend
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"refused", Mishap::Fail(503), false, false, "ADDRESS_NOT_SAVED"},
+        {"broken", Mishap::Fail(0), false, false, "ADDRESS_NOT_SAVED"},
+        {"garbled", Mishap::Garble(), false, true, nullptr},
+        {"lost", Mishap::DropReply(), false, true, nullptr},
+        {"unknown", Mishap::DropReply(), true, true, "ADDRESS_UNKNOWN"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        AppPhone phone;
+        phone.SignIn();
+        phone.Open();
+        phone.backend.Inject("commit users", one.commit, 1);
+        if (one.isReadBackLost)
+            phone.backend.Inject("get users/[^/]+$", Mishap::Fail(0));
+        phone.Tap("AddressButton");
+        phone.Tap("Adres ekle");
+        for (const QString place : {"İSTANBUL", "Kadıköy", "Göztepe"})
+            phone.Tap(place);
+        if (one.toast) {
+            phone.WaitForText(one.toast);
+            phone.Wait(0.5);
+            phone.Screenshot(QString("address_outcome_") + one.name);
+            EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code);
+        } else {
+            phone.WaitUntilIdle();
+            EXPECT_NE(Root().user->activeAddressCode, HomeAddress().code);
+            EXPECT_FALSE(phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED")));
+        }
+        EXPECT_EQ(StoredUser(phone).activeAddressCode != HomeAddress().code, one.isStored);
+
+        phone.backend.Mend();
+        phone.Restart();
+        phone.WaitUntilIdle();
+        EXPECT_EQ(Root().user->activeAddressCode, StoredUser(phone).activeAddressCode) << "after a restart as before";
+    }
+}
+
+TEST(Addresses, ABackendWhoseDiskFillsSaysSoAndNamesItsFolder) {
+    SmallDisk disk(16 * 1024 * 1024);
+    AppPhone phone({.backendFolder = disk.path()});
+    phone.unstoredFault = [&] { return UnstoredNotice(phone.backend->lastFault(), disk.path()); };
+    phone.SignIn({.addresses = {HomeAddress(), WorkAddress()}});
+    phone.Open();
+    disk.Fill();
+    SwitchTo(phone, "İş");
+    phone.WaitFor(AppStrings::Get("DISK_FULL").replace('%', disk.path()));
+    phone.Wait(0.5);
+    phone.Screenshot("backend_disk_full");
+    EXPECT_TRUE(phone.Sees("EV "));
+
+    disk.Free();
+    SwitchTo(phone, "İş");
+    phone.Locate("İŞ ");
 }
 
 TEST(Addresses, EachHasItsOwnOrdersEvenWhenTheyCannotBeLoaded) {

@@ -4,6 +4,7 @@
 #include "gateway/caches.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "shell/settings_notices.h"
 #include "support/captured_log.h"
 #include "support/cut_short.h"
 #include "support/small_disk.h"
@@ -19,6 +20,15 @@ QImage Home(AppPhone& phone) {
     phone.Open();
     phone.Wait(1);
     return phone.Screenshot("damaged_data");
+}
+
+/// Signs in, fills a basket, and closes the app.
+void CloseWithABasket(AppPhone& phone) {
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    AddFood(phone, "Yayık Ayranı");
+    phone.Close();
 }
 
 } // namespace
@@ -48,11 +58,7 @@ TEST(DamagedData, ADamagedCacheIndexOrPictureIsMadeGood) {
 
 TEST(DamagedData, SettingsThatCanBeReadFromNeitherCopyAreSetAsideAndSaidSoOnce) {
     AppPhone phone;
-    phone.SignIn();
-    phone.Open();
-    OpenMenu(phone, "Közbaşı Dürüm Evi");
-    AddFood(phone, "Yayık Ayranı");
-    phone.Close();
+    CloseWithABasket(phone);
     const QDir folder(phone.machine.profile.persistentDataPath);
     for (const QString name : {platform::Settings::FileName, platform::Settings::LastGoodFileName})
         platform::ReplaceFile(folder.filePath(name), "{\"Email\": \"ayse@exa");
@@ -72,6 +78,65 @@ TEST(DamagedData, SettingsThatCanBeReadFromNeitherCopyAreSetAsideAndSaidSoOnce) 
     phone.Restart();
     phone.Wait(2);
     EXPECT_FALSE(phone.Sees(AppStrings::Get("SETTINGS_LOST"))) << "what is set aside is not lost again";
+}
+
+TEST(DamagedData, ASettingsFileThatIsAFolderIsSetAsideAndSaidSoByItsCauseOnce) {
+    // In the place of the file alone the last good copy keeps the user; in the place of both the user is a stranger.
+    for (const bool isBoth : {false, true}) {
+        SCOPED_TRACE(isBoth ? "both" : "the file alone");
+        AppPhone phone;
+        CloseWithABasket(phone);
+        const QDir folder(phone.machine.profile.persistentDataPath);
+        for (const QString name : {platform::Settings::FileName, platform::Settings::LastGoodFileName}) {
+            if (name == platform::Settings::FileName || isBoth)
+                ASSERT_TRUE(QFile::remove(folder.filePath(name)) && folder.mkdir(name));
+        }
+
+        phone.Open();
+        const QString aside = folder.filePath("settings.damaged-1.json");
+        const QString told = AppStrings::Get("SETTINGS_FOLDER_ASIDE").replace('%', aside) + ' ' +
+                             AppStrings::Get(isBoth ? "SETTINGS_SIGN_IN_AGAIN" : "SETTINGS_FROM_LAST_GOOD");
+        phone.WaitFor(told);
+        phone.Wait(0.5);
+        phone.Screenshot(isBoth ? "settings_folders" : "settings_folder");
+        EXPECT_EQ(Firebase().isFullComplete(), !isBoth);
+        EXPECT_TRUE(QFileInfo(aside).isDir());
+        EXPECT_TRUE(QFileInfo(folder.filePath(platform::Settings::FileName)).isFile()) << "written again";
+        EXPECT_FALSE(phone.Sees(AppStrings::Get("SETTINGS_LOST"))) << "told once";
+
+        phone.Restart();
+        phone.Wait(2);
+        EXPECT_FALSE(phone.Sees(told));
+        EXPECT_EQ(phone.Sees("Sepete dön"), !isBoth) << "the basket was kept and is stored again";
+    }
+}
+
+TEST(DamagedData, TheUnsavedToastSaysWhyTheChangeCannotBeStored) {
+    AppPhone phone;
+    phone.SignIn();
+    phone.Open();
+    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    const QDir folder(phone.machine.profile.persistentDataPath);
+    const QString lastGood = folder.filePath(platform::Settings::LastGoodFileName);
+    ASSERT_TRUE(QFile::remove(lastGood) && folder.mkdir(platform::Settings::LastGoodFileName));
+    AddFood(phone, "Yayık Ayranı");
+    phone.WaitFor(AppStrings::Get("SETTINGS_UNSAVED_FOLDER").replace('%', lastGood));
+    phone.Wait(0.5);
+    phone.Screenshot("settings_unsaved_folder");
+
+    // The other causes, as the toast words them.
+    const std::pair<std::errc, const char*> causes[] = {
+        {std::errc::no_space_on_device, "SETTINGS_UNSAVED"},
+        {std::errc::too_many_files_open, "SETTINGS_UNSAVED_FILES"},
+        {std::errc::too_many_files_open_in_system, "SETTINGS_UNSAVED_FILES"},
+        {std::errc::permission_denied, "SETTINGS_UNSAVED_DENIED"},
+        {std::errc::read_only_file_system, "SETTINGS_UNSAVED_DENIED"},
+        {std::errc::io_error, "SETTINGS_UNSAVED_OTHER"},
+    };
+    for (const auto& [cause, code] : causes)
+        EXPECT_EQ(UnsavedNotice({"/data/settings.json", std::make_error_code(cause)}),
+                  AppStrings::Get(code).replace('%', "/data/settings.json"))
+            << code;
 }
 
 TEST(DamagedData, WhatAKillLeftOfAWriteIsGoneAfterTheNextStart) {

@@ -1,6 +1,8 @@
 #include "app_support/order_steps.h"
+#include "shell/settings_notices.h"
 #include "widgets/notification_controller.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using enum OrderStatus;
@@ -118,6 +120,26 @@ TEST_F(Orders, ACancellationGivesItsReasonAsItWasWritten) {
         EXPECT_FALSE(phone.Sees("Restorana ulaşılamadı.")) << "news waits until the screen is at rest";
     }
     phone.WaitFor("Restorana ulaşılamadı.");
+}
+
+TEST_F(Orders, NewsOfTheOrderAndUnsavedSettingsInOneFrameAreBothShown) {
+    const QString order = phone.PlaceOrder();
+    const QDir folder(phone.machine.profile.persistentDataPath);
+    ASSERT_TRUE(QFile::remove(folder.filePath(platform::Settings::LastGoodFileName)) &&
+                folder.mkdir(platform::Settings::LastGoodFileName));
+    {
+        // Both wait for the screen to come to rest.
+        const InputLock lock;
+        phone.device().settings.SetString("Unsaved", "a change the disk refuses");
+        MoveOrder(phone, order, PREPARING);
+        phone.Wait(1);
+    }
+    const QString unsaved = UnsavedNotice(phone.device().settings.fault());
+    phone.WaitFor(unsaved, 1);
+    phone.WaitForText("PREPARING");
+    phone.WaitForNo(AppStrings::Get("PREPARING"));
+    phone.Wait(1);
+    EXPECT_FALSE(phone.Sees(unsaved)) << "said once";
 }
 
 TEST_F(Orders, TheListShowsOneAddressNewestFirstAndIsRebuiltOnlyWhenTheyChange) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -75,6 +76,88 @@ TEST(Settings, AFolderThatHoldsADamagedFilesNameKeepsItAndTheNextGoesBeyond) {
     EXPECT_EQ(ReadFile(files.filePath("settings.damaged-3.json")), "{\"Email\": \"ays");
 }
 
+TEST(Settings, AFolderInAFilesPlaceIsSetAsideOnceAndTheyGoOnBeingWritten) {
+    // A folder in the place of the file alone, and of both: then they start empty.
+    for (const bool isBoth : {false, true}) {
+        SCOPED_TRACE(isBoth ? "both" : "the file alone");
+        const QTemporaryDir folder;
+        const QDir files(folder.path());
+        Settings(folder.path()).SetString("Email", "ayse@ornek.com");
+        for (const QString name : {Settings::FileName, Settings::LastGoodFileName}) {
+            if (name == Settings::LastGoodFileName && !isBoth)
+                continue;
+            ASSERT_TRUE(QFile::remove(files.filePath(name)));
+            ASSERT_TRUE(files.mkpath(name + "/inside"));
+        }
+        {
+            Settings settings(folder.path());
+            ASSERT_TRUE(settings.unreadable());
+            EXPECT_EQ(settings.unreadable()->path, files.filePath(Settings::FileName));
+            EXPECT_EQ(settings.unreadable()->cause, std::errc::is_a_directory);
+            EXPECT_EQ(settings.unreadable()->setAsideAs, files.filePath("settings.damaged-1.json"));
+            EXPECT_TRUE(QDir(files.filePath("settings.damaged-1.json/inside")).exists()) << "whatever it holds";
+            EXPECT_EQ(settings.GetString("Email"), isBoth ? "" : "ayse@ornek.com");
+            EXPECT_EQ(settings.wereLost(), isBoth);
+            settings.SetInt("Version", 7);
+            EXPECT_TRUE(settings.isSaved());
+        }
+        const Settings later(folder.path());
+        EXPECT_FALSE(later.unreadable()) << "told once";
+        EXPECT_EQ(later.GetInt("Version"), 7);
+    }
+}
+
+TEST(SettingsDeathTest, AFileThatMayNotBeReadIsSetAsideAsAFolderIsOrElseHoldsThem) {
+    // Refused permissions hold only for others than the superuser, so the settings are read as nobody: in a folder
+    // where the file can be moved, and in one where it cannot.
+    for (const bool isMovable : {true, false}) {
+        SCOPED_TRACE(isMovable ? "movable" : "fixed");
+        const QTemporaryDir folder;
+        const QDir files(folder.path());
+        Settings(folder.path()).SetString("Email", "ayse@ornek.com");
+        const auto everyone = QFile::Permissions(isMovable ? 0x7777 : 0x5555);
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), everyone));
+        const auto readAsNobody = [&] {
+            constexpr uid_t Nobody = 65534;
+            if (getuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+                std::_Exit(2);
+            Settings settings(folder.path());
+            settings.SetInt("Version", 7);
+            const auto& unreadable = settings.unreadable();
+            const QString aside = isMovable ? files.filePath("settings.damaged-1.json") : QString();
+            const bool isTold = unreadable && unreadable->cause == std::errc::permission_denied &&
+                                unreadable->setAsideAs == aside && settings.isSaved() == isMovable;
+            std::_Exit(isTold ? 0 : 1);
+        };
+        ASSERT_EXIT(readAsNobody(), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(QFile::exists(files.filePath("settings.damaged-1.json")), isMovable) << "kept whole";
+    }
+}
+
+TEST(Settings, KeepWhyTheLatestChangeWasNotStored) {
+    const QTemporaryDir folder;
+    const QDir files(folder.path());
+    Settings settings(folder.path());
+    settings.SetInt("Version", 1);
+    ASSERT_TRUE(QFile::remove(files.filePath(Settings::LastGoodFileName)));
+    ASSERT_TRUE(files.mkdir(Settings::LastGoodFileName));
+    settings.SetInt("Version", 2);
+    EXPECT_FALSE(settings.isSaved());
+    EXPECT_EQ(settings.fault().path, files.filePath(Settings::LastGoodFileName));
+    EXPECT_EQ(settings.fault().cause, std::errc::is_a_directory);
+
+    ASSERT_TRUE(files.rmdir(Settings::LastGoodFileName));
+    EXPECT_TRUE(settings.Flush());
+    // A file that cannot be opened now holds them, and is the cause.
+    ASSERT_TRUE(QFile::remove(files.filePath(Settings::FileName)));
+    ASSERT_TRUE(QFile::link(Settings::FileName, files.filePath(Settings::FileName)));
+    Settings held(folder.path());
+    held.SetInt("Version", 3);
+    EXPECT_EQ(held.fault().path, files.filePath(Settings::FileName));
+    EXPECT_EQ(held.fault().cause, std::errc::too_many_symbolic_link_levels);
+    EXPECT_FALSE(held.unreadable()) << "it may pass";
+}
+
 TEST(Settings, AReadThatFailsIsNoDamageAndNeitherFileIsWrittenUntilOneSucceeds) {
     // An open that fails, as with no descriptor to spare, and a read that fails, as on a bad disk.
     for (const QString unreadable : {"settings.json", "/proc/self/mem"}) {
@@ -125,6 +208,7 @@ TEST(Settings, ThoseThatAFullDiskRefusesAreWrittenWhenThereIsRoom) {
     disk.Fill();
     settings->SetString("Basket", "[1, 2]");
     EXPECT_FALSE(settings->isSaved());
+    EXPECT_EQ(settings->fault().cause, std::errc::no_space_on_device);
     EXPECT_EQ(settings->GetString("Basket"), "[1, 2]");
     EXPECT_EQ(Settings(disk.path()).GetString("Basket"), "[1]") << "what was stored stays whole";
 

@@ -37,6 +37,30 @@ TEST_F(ToastTest, ANewMessageCutsTheOldOneOffAndGetsItsFullTime) {
     EXPECT_EQ(events, (QStringList{"gone", "gone", "closed gone", "gone"}));
 }
 
+TEST_F(ToastTest, MessagesGivenInOneFrameShowOneAfterTheOther) {
+    Toast("CLOSED", phone.root(), [this] { events << "closed gone"; });
+    ShowToast("İki");
+    Toast("CLOSED");
+    Toast("IS_BUSY", phone.root(), [this] { events << "busy gone"; });
+    phone.Wait(3);
+    EXPECT_TRUE(phone.Sees(AppStrings::Get("CLOSED")));
+    phone.WaitFor("İki", 7);
+    EXPECT_EQ(events, (QStringList{"gone", "closed gone"}));
+    phone.Tap("İki");
+    phone.WaitFor(AppStrings::Get("IS_BUSY"), 2);
+    phone.WaitForNo(AppStrings::Get("IS_BUSY"), 7);
+    EXPECT_EQ(events, (QStringList{"gone", "closed gone", "gone", "gone", "busy gone"}));
+
+    ShowToast("Dört");
+    phone.Step();
+    ShowToast("Beş");
+    phone.Wait(1);
+    EXPECT_TRUE(phone.Sees("Beş")) << "a later frame's message takes the place";
+    phone.WaitForNo("Beş", 7);
+    phone.Wait(1);
+    EXPECT_FALSE(phone.Sees("Dört"));
+}
+
 TEST_F(ToastTest, APersistentMessageStaysUntilItIsTapped) {
     ShowToast("Bir", true);
     phone.Wait(20);

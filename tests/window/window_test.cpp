@@ -5,14 +5,18 @@
 #include "model/saved_login.h"
 #include "platform/files.h"
 #include "platform/profile.h"
+#include "platform/settings.h"
 #include "support/small_disk.h"
 #include "window/desktop.h"
+#include "window/garbling_relay.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -59,10 +63,18 @@ protected:
         phone.Wait(1);
         const QImage before = std::exchange(expected, phone.Screenshot("window_" + name));
         ASSERT_FALSE(LookAlike(before, expected));
+        AwaitExpected(name, before, click);
+    }
+
+    /// The window comes to look as `expected`, clicked again while it looks as `before`. What it showed is saved beside
+    /// the phone's screenshot, as window_<name>-seen.png.
+    void AwaitExpected(const QString& name, const QImage& before = {}, std::optional<QPoint> click = {}) {
         for (const QDeadlineTimer deadline(Desktop::PatienceMillis); !deadline.hasExpired(); QThread::msleep(400)) {
             const QImage seen = desktop.Look();
-            if (LookAlike(seen, expected))
+            if (LookAlike(seen, expected)) {
+                seen.save(QDir(TAVRIN_SCREENS_FOLDER).filePath("window_" + name + "-seen.png"));
                 return;
+            }
             if (click && LookAlike(seen, before))
                 desktop.Click(*click);
         }
@@ -108,6 +120,37 @@ protected:
             EXPECT_EQ(after.value(file.key()), file.value()) << qPrintable(file.key());
     }
 
+    /// From the home of a signed-in user, to the neighbourhoods of Kadıköy for a new address.
+    void OpenNeighbourhoods() {
+        phone.Open();
+        ASSERT_NO_FATAL_FAILURE(Follow("home"));
+        ASSERT_NO_FATAL_FAILURE(Click("AddressButton", "addresses"));
+        ASSERT_NO_FATAL_FAILURE(Click("Adres ekle", "cities"));
+        ASSERT_NO_FATAL_FAILURE(Click("İSTANBUL", "districts"));
+        ASSERT_NO_FATAL_FAILURE(Click("Kadıköy", "neighbourhoods"));
+    }
+
+    /// Closes the window, as a person does, and the program ends well.
+    void CloseCleanly(QProcess& tavrin) {
+        desktop.CloseWindow();
+        ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
+        EXPECT_EQ(tavrin.exitCode(), 0);
+    }
+
+    /// The program in `programFolder` and the phone in `headlessFolder` each keep the same signed-in user, the program
+    /// for its own machine.
+    void SignInBoth(const QString& programFolder, const QString& headlessFolder) {
+        ASSERT_TRUE(QDir().mkpath(programFolder) && QDir().mkpath(headlessFolder));
+        const platform::DeviceProfile headless = phone.machine.profile;
+        phone.machine.profile = platform::DesktopProfile(programFolder);
+        userCode = phone.SignIn();
+        phone.machine.profile = headless;
+        phone.machine.profile.persistentDataPath = headlessFolder;
+        const auto stored = phone.machine.Boot();
+        SavedLogin{Customer().email, Customer().password}.Save(*stored);
+        stored->settings.SetInt("Info_Rewards", 1);
+    }
+
     void ExpectFaultNamed(const QString& data, local_backend::DataFault::Cause cause) {
         const QString folder = QFileInfo(data + "/backend").absoluteFilePath();
         const local_backend::DataFault fault(cause, {});
@@ -119,6 +162,7 @@ protected:
     AppPhone phone;
     Desktop desktop;
     QImage expected;
+    QString userCode; ///< of the user whom `SignInBoth` signed in
 };
 
 /// The program's backend keeps its data on a small disk, which the headless phone's backend shares, with the small
@@ -134,31 +178,14 @@ protected:
 };
 
 TEST_F(SmallBackendDiskTest, ANeighbourhoodThatTheBackendCannotStoreIsNotSwitchedToAndSaysSo) {
-    // The program and the phone each keep the same signed-in user, the program in its folder and for its machine.
-    const QString programFolder = data.filePath("phone");
-    ASSERT_TRUE(QDir().mkpath(programFolder) && QDir().mkpath(data.filePath("headless")));
-    const platform::DeviceProfile headless = phone.machine.profile;
-    phone.machine.profile = platform::DesktopProfile(programFolder);
-    phone.SignIn();
-    phone.machine.profile = headless;
-    phone.machine.profile.persistentDataPath = data.filePath("headless");
-    {
-        const auto stored = phone.machine.Boot();
-        SavedLogin{Customer().email, Customer().password}.Save(*stored);
-        stored->settings.SetInt("Info_Rewards", 1);
-    }
+    ASSERT_NO_FATAL_FAILURE(SignInBoth(data.filePath("phone"), data.filePath("headless")));
     ASSERT_TRUE(QFile::link(disk.path(), data.filePath("backend")));
     QProcess tavrin;
     tavrin.setProgram(TAVRIN_PROGRAM);
     tavrin.setArguments({"--data", data.path()});
     desktop.Start(tavrin, "Tavrin");
 
-    phone.Open();
-    ASSERT_NO_FATAL_FAILURE(Follow("home"));
-    ASSERT_NO_FATAL_FAILURE(Click("AddressButton", "addresses"));
-    ASSERT_NO_FATAL_FAILURE(Click("Adres ekle", "cities"));
-    ASSERT_NO_FATAL_FAILURE(Click("İSTANBUL", "districts"));
-    ASSERT_NO_FATAL_FAILURE(Click("Kadıköy", "neighbourhoods"));
+    ASSERT_NO_FATAL_FAILURE(OpenNeighbourhoods());
     disk.Fill();
     ASSERT_NO_FATAL_FAILURE(Click("Göztepe", "address_not_saved"));
     EXPECT_TRUE(phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED")));
@@ -169,6 +196,83 @@ TEST_F(SmallBackendDiskTest, ANeighbourhoodThatTheBackendCannotStoreIsNotSwitche
     disk.Free();
     phone.Restart();
     EXPECT_EQ(Root().user->activeAddressCode, HomeAddress().code) << "after a restart too";
+}
+
+/// The program reaches its backend through a relay that can garble replies; the phone's backend shares the data.
+struct RelayedBackend {
+    QTemporaryDir data;
+    QString folder = data.filePath("backend");
+};
+
+class RelayedBackendTest : public RelayedBackend, public WindowTest {
+protected:
+    RelayedBackendTest() : WindowTest({.hasDemoCatalogue = true, .backendFolder = folder}) {}
+};
+
+TEST_F(RelayedBackendTest, AnAddressWhoseReplyIsGarbledIsReadBackAndToldAsItIs) {
+    ASSERT_NO_FATAL_FAILURE(SignInBoth(data.filePath("program/phone"), data.filePath("headless")));
+    const local_backend::Server server({.dataFolder = folder, .passwordRounds = 1});
+    // Each stage garbles the reply to the address's write, and in the first the reading back too.
+    std::atomic<int> commits = 0, readings = 0;
+    const QByteArray user = "/documents/users/" + userCode.toUtf8() + '"';
+    const GarblingRelay relay(server.origin(), [&](const QByteArray& target, const QByteArray& body) {
+        if (target.endsWith(":commit") && body.contains("activeAddressCode"))
+            return commits-- > 0;
+        return target.endsWith(":batchGet") && body.contains(user) && readings-- > 0;
+    });
+    codec::Json relayed = server.settingsFile();
+    relayed["origin"] = relay.origin().toStdString();
+    ASSERT_TRUE(platform::ReplaceFile(data.filePath("relayed.json"), codec::WriteJson(relayed)));
+    QProcess tavrin;
+    tavrin.setProgram(TAVRIN_PROGRAM);
+    tavrin.setArguments({"--data", data.filePath("program"), "--backend", data.filePath("relayed.json")});
+    desktop.Start(tavrin, "Tavrin");
+
+    ASSERT_NO_FATAL_FAILURE(OpenNeighbourhoods());
+    commits = readings = 1;
+    phone.backend.Inject("commit users", Mishap::Garble(), 1);
+    phone.backend.Inject("get users/[^/]+$", Mishap::Garble(), 1);
+    ASSERT_NO_FATAL_FAILURE(Click("Göztepe", "address_unknown"));
+    EXPECT_TRUE(phone.Sees(AppStrings::Get("ADDRESS_UNKNOWN")));
+    phone.WaitForNo(AppStrings::Get("ADDRESS_UNKNOWN"));
+    ASSERT_NO_FATAL_FAILURE(Follow("neighbourhoods_again"));
+
+    commits = 1;
+    phone.backend.Inject("commit users", Mishap::Garble(), 1);
+    ASSERT_NO_FATAL_FAILURE(Click("Göztepe", "address_stored"));
+    EXPECT_FALSE(phone.Sees(AppStrings::Get("ADDRESS_NOT_SAVED")));
+    EXPECT_NE(Root().user->activeAddressCode, HomeAddress().code);
+
+    ASSERT_NO_FATAL_FAILURE(CloseCleanly(tavrin));
+}
+
+TEST_F(WindowTest, SettingsFilesThatAreFoldersAreSetAsideAndSaidSoInTheWindow) {
+    // The phone goes first in the very folder that the program then finds as it was.
+    const QTemporaryDir data;
+    const QString folder = data.filePath("phone");
+    const auto lay = [&] {
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        for (const QString name : {platform::Settings::FileName, platform::Settings::LastGoodFileName})
+            ASSERT_TRUE(QDir().mkpath(folder + '/' + name + "/inside"));
+    };
+    ASSERT_NO_FATAL_FAILURE(lay());
+    phone.machine.profile.persistentDataPath = folder;
+    phone.Launch();
+    phone.WaitUntil(ViewController::IsReady, "the app to start"); // and to read its strings
+    phone.WaitFor(AppStrings::Get("SETTINGS_FOLDER_ASIDE").replace('%', folder + "/settings.damaged-1.json"));
+    phone.Wait(1);
+    expected = phone.Screenshot("window_settings_folders");
+    phone.Close();
+
+    ASSERT_NO_FATAL_FAILURE(lay());
+    QProcess tavrin;
+    tavrin.setProgram(TAVRIN_PROGRAM);
+    tavrin.setArguments({"--data", data.path()});
+    desktop.Start(tavrin, "Tavrin");
+    ASSERT_NO_FATAL_FAILURE(AwaitExpected("settings_folders"));
+    ASSERT_NO_FATAL_FAILURE(CloseCleanly(tavrin));
+    EXPECT_TRUE(QFileInfo(folder + "/settings.damaged-1.json/inside").isDir());
+    EXPECT_FALSE(QFileInfo(folder + '/' + platform::Settings::FileName).isDir());
 }
 
 TEST_F(WindowTest, TheRealProgramIsClickedThroughToAMenuAndExitsCleanly) {
@@ -249,9 +353,7 @@ TEST_F(WindowTest, TheWindowTellsAServedBackendWhoseDiskIsFullFromAMissingConnec
     phone.WaitForText("SERVER_WRONG");
     phone.WaitUntil([&] { return phone.VisibleTexts().contains(AppStrings::Get("SERVER_WRONG")); }, "the fault");
     ASSERT_NO_FATAL_FAILURE(Match("server_wrong"));
-    desktop.CloseWindow();
-    ASSERT_TRUE(tavrin.waitForFinished(Desktop::PatienceMillis));
-    EXPECT_EQ(tavrin.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(CloseCleanly(tavrin));
 }
 
 /// The faults that a folder in place of a file, or a file in place of a folder, gives.
