@@ -1,6 +1,7 @@
 #include "app_support/look_steps.h"
 
 #include "engine/paint/screenshot.h"
+#include "engine/ui/input_field.h"
 #include "support/film.h"
 #include "support/sight.h"
 #include "widgets/widgets.h"
@@ -90,4 +91,23 @@ QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
             faults << QString("a square corner at %1,%2").arg(corner.x()).arg(corner.y());
     }
     return faults.join(", ");
+}
+
+QString LabelOverText(AppPhone& phone, const QString& field) {
+    const auto survey = Survey(phone.scene());
+    const auto box = std::ranges::find_if(survey, [&](const Sighting& s) { return s.object->name == field; });
+    if (box == survey.end() || box->object->childCount() < 2)
+        return {};
+    const auto label = std::ranges::find(survey, &box->object->child(0), &Sighting::object);
+    const auto entry = std::ranges::find(survey, &box->object->child(1), &Sighting::object);
+    const Ref<InputField> input = box->object->child(1).Get<InputField>();
+    if (label == survey.end() || entry == survey.end() || !input || input->text().isEmpty())
+        return {};
+    // One line of text, centred in what the padding leaves of the entry, as high as its letters are.
+    const Insets padding = input->padding();
+    const QRectF room = entry->box.adjusted(padding.left, padding.top, -padding.right, -padding.bottom);
+    const double letters = input->fontSize() * 0.7;
+    const QRectF line(room.left(), room.center().y() - letters / 2, room.width(), letters);
+    const QRectF over = label->visible & line;
+    return over.height() > 1 ? QString("the label %1 units over the text").arg(over.height(), 0, 'f', 0) : QString();
 }

@@ -16,3 +16,6 @@ QStringList FilmDrag(AppPhone& phone, const QString& name, engine::Vector2 from,
 /// What a straight edge cuts of the paper in the scroll area that `paper`, an object's name, lies in: a glyph or an
 /// icon sliced at the area's top or bottom, or a square corner of the paper there.
 QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper);
+
+/// Where the floating label of the field named `field` lies over the text typed in it, as it rises or sinks.
+QString LabelOverText(AppPhone& phone, const QString& field);

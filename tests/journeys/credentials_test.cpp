@@ -339,7 +339,7 @@ TEST(SignIn, AnAccountWithoutAnAddressIsShownTheCities) {
 
 } // namespace
 
-TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComes) {
+TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComesClearOfItsLabel) {
     const QString typed = "5321234567";
     constexpr int framesPerKey = 6; // ten keys a second
     for (const QSize& screen : LookScreens) {
@@ -358,9 +358,9 @@ TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComes) {
         int frame = 0;
         int sent = 0;
         const auto keys = [&](const QImage&) {
-            const QString fault = field() && field()->text() != typed.left(sent)
-                                      ? QString("%1 of %2 keys kept").arg(field()->text().size()).arg(sent)
-                                      : QString();
+            QString fault = field() && field()->text() != typed.left(sent)
+                                ? QString("%1 of %2 keys kept").arg(field()->text().size()).arg(sent)
+                                : LabelOverText(phone, "Cep telefonu");
             if (sent < typed.size() && frame++ % framesPerKey == 0)
                 phone.TypeAtOnce(typed.at(sent++).unicode());
             return fault;
