@@ -374,3 +374,32 @@ TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComesClearOfItsLabel) {
         phone.WaitFor("Kodu gir");
     }
 }
+
+TEST(Credentials, ShowTheWaitOfARegistrationInItsButton) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        OpenCredentials(phone);
+        phone.Fill("E-posta", "ayse@example.com");
+        phone.Fill("Şifre", "gizli123");
+        phone.Fill("Şifre (tekrar)", "gizli123");
+        phone.Tap("Gizlilik metnini okudum");
+        phone.ScrollTo("Kabul ediyorum");
+        phone.Tap("Kabul ediyorum");
+        phone.WaitUntilIdle();
+        const Animation& emblem = *Seen(phone.scene(), "Emblem").at(0).object->Get<Animation>();
+        phone.Touch("Kayıt ol");
+        // From the press, which the button shows itself, until the emblem answers, something must show that the
+        // registration is on its way: a faint shine does not.
+        bool isPressed = false, isAnswered = false;
+        const auto waitShown = [&](const QImage&) {
+            isPressed |= InteractibilityController::IsLocked();
+            isAnswered |= emblem.isPlaying();
+            return !isPressed || isAnswered || phone.Shows("Spinner") || phone.Shows("Loader")
+                       ? QString()
+                       : QString("nothing shows that the registration is on its way");
+        };
+        const auto isOver = [&] { return phone.Sees("Numaranı ekle") && !InteractibilityController::IsLocked(); };
+        EXPECT_EQ(Film(phone, "registration_wait_" + SizeName(screen), waitShown, isOver, 15), QStringList());
+        EXPECT_TRUE(isOver());
+    }
+}
