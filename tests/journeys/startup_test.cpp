@@ -87,22 +87,15 @@ TEST(StartUp, TheSplashsWordmarkNeverShowsThroughTheTitleOfTheFirstPage) {
         AppPhone phone({.screen = screen});
         phone.SignIn();
         phone.Launch();
-        const auto opacity = [](const SceneObject& object) {
-            float alpha = 1;
-            for (const SceneObject* above = &object; above; above = above->parent())
-                if (const Ref<CanvasGroup> group = above->Get<CanvasGroup>())
-                    alpha *= group->alpha();
-            return alpha;
-        };
         // A cross-fade shares out one whole: more than that is the one showing through the other.
         constexpr float whole = 1.02f;
         const auto apart = [&](const QImage&) {
             float wordmark = 0, title = 0;
             for (const Sighting& sighting : Survey(phone.scene())) {
                 if (sighting.object->name == "Wordmark")
-                    wordmark = std::max(wordmark, opacity(*sighting.object));
+                    wordmark = std::max(wordmark, Opacity(*sighting.object));
                 if (sighting.text == "Ne yesek?")
-                    title = std::max(title, opacity(*sighting.object));
+                    title = std::max(title, Opacity(*sighting.object));
             }
             return wordmark + title > whole
                        ? QString("the wordmark at %1 through the title at %2").arg(wordmark).arg(title)

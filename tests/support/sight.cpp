@@ -70,6 +70,20 @@ bool Sighting::isSeen() const {
     return other <= own;
 }
 
+float Opacity(const SceneObject& object) {
+    float opacity = 1;
+    for (const SceneObject* above = &object; above; above = above->parent()) {
+        if (!above->activeSelf())
+            return 0;
+        for (const Visual* visual : above->visuals())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(visual))
+                opacity *= group->alpha();
+            else if (dynamic_cast<const Layer*>(visual) && visual->hidesAll())
+                return 0;
+    }
+    return opacity;
+}
+
 std::vector<Sighting> Survey(Scene& scene) {
     scene.UpdateLayout();
     std::vector<Sighting> found;

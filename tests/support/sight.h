@@ -16,6 +16,10 @@ struct Sighting {
     bool isSeen() const;
 };
 
+/// How strongly the object shows, from 0 to 1: what the fades of it and of its parents leave, or 0 while a layer hides
+/// it.
+float Opacity(const engine::SceneObject& object);
+
 /// Every object that is not switched off or faded out, in the order in which they are painted.
 std::vector<Sighting> Survey(engine::Scene& scene);
 
