@@ -1,4 +1,5 @@
 #include "app_support/app_phone.h"
+#include "app_support/look_steps.h"
 #include "engine/paint/screenshot.h"
 #include "local_backend/paths.h"
 #include "model/saved_login.h"
@@ -124,6 +125,24 @@ TEST(Account, ADeletionWhoseReplyIsLostEndsAsADeletionDoes) {
         EXPECT_EQ(SavedLogin::Load(phone.device()).savedPassword, "");
         phone.Restart();
         phone.Locate("ŞEHRİNİ SEÇ");
+    }
+}
+
+TEST(Account, ItsTopLineFadesOutRatherThanBeingCutAsThePageScrolls) {
+    constexpr int steps = 40;
+    constexpr float step = -7; // units a frame, not a multiple of a line
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        OpenAccount(phone);
+        const Vector2 middle = phone.Locate("BİLGİLERİM");
+        int turned = 0;
+        const auto wheeled = [&](const QImage& frame) {
+            if (turned++ < steps)
+                phone.scene().input.Wheel(middle, {0, step});
+            return CutAtTop(phone, frame, "Eye");
+        };
+        EXPECT_EQ(Film(phone, "account_scrolling_" + SizeName(screen), wheeled, 1.5), QStringList());
     }
 }
 

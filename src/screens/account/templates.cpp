@@ -111,7 +111,8 @@ void BuildAccount(SceneObject& object) {
                            })
                         .Spacing(space::List)
                         .Padding({space::List, space::Tiny, space::List, dimen::NavBar + space::List});
-    HeadedSheet(PageHeader("Hesabım"), RestingSheet(dimen::Header, content).Keep(page.sheet)).Into(object);
+    HeadedSheet(PageHeader("Hesabım"), RestingSheet(dimen::Header, content, {.fadesAtTop = true}).Keep(page.sheet))
+        .Into(object);
 }
 
 } // namespace
