@@ -47,6 +47,30 @@ int EdgeContrast(AppPhone& phone, const QString& text) {
     return least;
 }
 
+/// A dark strip right above the card of that text, across most of its width: what lies under the card, cut so thin
+/// that it reads as the card's own edge.
+QString DarkSliverAbove(AppPhone& phone, const QImage& frame, const QString& text) {
+    constexpr float outline = 6; ///< the card's own ring, drawn past its box
+    constexpr float reach = 40;
+    constexpr int dark = 64;
+    const auto seen = Seen(phone.scene(), text);
+    if (seen.empty())
+        return {};
+    const auto survey = Survey(phone.scene());
+    const QRectF shown = std::ranges::find(survey, seen[0].object->parent(), &Sighting::object)->box;
+    const double scale = frame.width() / double(CanvasSize().x);
+    const QRect box = QTransform::fromScale(scale, scale).mapRect(shown).toRect();
+    const int inset = int(corner::Card * scale);
+    for (int y = box.top() - int(outline * scale); y >= std::max(box.top() - int(reach * scale), 0); --y) {
+        int darkPixels = 0;
+        for (int x = box.left() + inset; x < box.right() - inset; ++x)
+            darkPixels += qGray(frame.pixel(x, y)) < dark;
+        if (darkPixels * 5 > (box.width() - 2 * inset) * 4)
+            return QString("a dark sliver %1 units above it").arg((box.top() - y) / scale, 0, 'f', 0);
+    }
+    return {};
+}
+
 TEST(Account, ShowsTheLoginTheScoresAndTheInviter) {
     AppPhone phone;
     const QString path = local_backend::UserPath(phone.SignIn());
@@ -146,7 +170,7 @@ TEST(Account, ItsTopLineFadesOutRatherThanBeingCutAsThePageScrolls) {
     }
 }
 
-TEST(Account, TheDeletionQuestionStandsApartFromTheInkCardUnderIt) {
+TEST(Account, TheDeletionQuestionStandsApartFromWhatLiesUnderIt) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.SignIn();
@@ -155,13 +179,14 @@ TEST(Account, TheDeletionQuestionStandsApartFromTheInkCardUnderIt) {
         phone.Touch("Hesabımı sil");
         const QString question = AppStrings::Get("DELETE");
         // Judged once it has faded in: until then, what lies under it shows through by design.
-        const auto apart = [&](const QImage&) {
+        const auto apart = [&](const QImage& frame) {
             const auto seen = Seen(phone.scene(), question);
             const Ref<CanvasGroup> fade = seen.empty() ? nullptr : seen[0].object->parent()->Get<CanvasGroup>();
             if (!fade || fade->alpha() < 1)
                 return QString();
             const int contrast = EdgeContrast(phone, question);
-            return contrast < 64 ? QString("its edge stands %1 grey levels apart").arg(contrast) : QString();
+            return contrast < 64 ? QString("its edge stands %1 grey levels apart").arg(contrast)
+                                 : DarkSliverAbove(phone, frame, question);
         };
         EXPECT_EQ(Film(phone, "account_delete_" + SizeName(screen), apart, 1.5), QStringList());
         EXPECT_TRUE(phone.Sees(question));
