@@ -26,6 +26,17 @@ void OpenCredentials(AppPhone& phone) {
     phone.Locate("Aramıza katıl");
 }
 
+/// The registration filled in and agreed to, ready to be sent.
+void OpenRegistration(AppPhone& phone) {
+    OpenCredentials(phone);
+    phone.Fill("E-posta", "ayse@example.com");
+    phone.Fill("Şifre", "gizli123");
+    phone.Fill("Şifre (tekrar)", "gizli123");
+    phone.Tap("Gizlilik metnini okudum");
+    phone.ScrollTo("Kabul ediyorum");
+    phone.Tap("Kabul ediyorum");
+}
+
 /// Waits for the toast, and taps it away.
 void ExpectRefusal(AppPhone& phone, const QString& code) {
     phone.Tap(AppStrings::Get(code));
@@ -345,13 +356,7 @@ TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComesClearOfItsLabel) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.machine.profile.isMobile = false;
-        OpenCredentials(phone);
-        phone.Fill("E-posta", "ayse@example.com");
-        phone.Fill("Şifre", "gizli123");
-        phone.Fill("Şifre (tekrar)", "gizli123");
-        phone.Tap("Gizlilik metnini okudum");
-        phone.ScrollTo("Kabul ediyorum");
-        phone.Tap("Kabul ediyorum");
+        OpenRegistration(phone);
         phone.Touch("Kayıt ol");
         phone.Wait(0.5); // the registration is still being sent, and the number page is yet to slide in
         const auto field = [&] { return dynamic_cast<const InputField*>(phone.scene().input.focus().get()); };
@@ -378,13 +383,7 @@ TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComesClearOfItsLabel) {
 TEST(Credentials, ShowTheWaitOfARegistrationInItsButton) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
-        OpenCredentials(phone);
-        phone.Fill("E-posta", "ayse@example.com");
-        phone.Fill("Şifre", "gizli123");
-        phone.Fill("Şifre (tekrar)", "gizli123");
-        phone.Tap("Gizlilik metnini okudum");
-        phone.ScrollTo("Kabul ediyorum");
-        phone.Tap("Kabul ediyorum");
+        OpenRegistration(phone);
         phone.WaitUntilIdle();
         const Animation& emblem = *Seen(phone.scene(), "Emblem").at(0).object->Get<Animation>();
         phone.Touch("Kayıt ol");
