@@ -15,17 +15,16 @@ constexpr float BannerHeight = 300;
 constexpr float LockedIconSide = 160;
 
 /// The splash's wordmark stays while the first page fades in over it only where that page has a wordmark of its own,
-/// in the same place. Else it fades out as the page fades in, so that it never shows through another page's title.
+/// in the same place. Else the launch fades it out before the page begins to show: even in a cross-fade, it would
+/// show through the page's title as a doubled header.
 class SplashWordmark final : public Component {
 public:
     Ref<SceneObject> page;
 
 private:
     void OnLateUpdate() override {
-        const Ref<CanvasGroup> fade = page->Get<CanvasGroup>();
-        const float shown = fade ? fade->alpha() : 1;
-        const Ref<SceneObject> own = shown > 0 ? page->Find("Wordmark") : nullptr;
-        object().GetOrAdd<CanvasGroup>().alpha = own ? 1 : 1 - shown;
+        if (page->Find("Wordmark"))
+            object().GetOrAdd<CanvasGroup>().alpha = 1;
     }
 };
 
@@ -99,14 +98,17 @@ void BuildScreens(View& root) {
           })
         .Onto(object);
 
-    // The first page fades in over the splash, and only then does the splash fade out: the wordmark, where the page
-    // has one too, stays put and whole on every frame.
-    const Curve gone{{0, 1}, {motion::Switch, 1}, {motion::Launch, 0}};
+    // The splash's wordmark leaves first, unless the page has one of its own (`SplashWordmark`); then the first page
+    // fades in over the splash, and only then does the splash fade out. The wordmark, where the page has one too,
+    // stays put and whole on every frame.
+    const Curve left{{0, 1}, {motion::Switch, 0}};
+    const Curve shown{{motion::Switch, 0}, {2 * motion::Switch, 1}};
+    const Curve gone{{0, 1}, {2 * motion::Switch, 1}, {motion::Launch, 0}};
     AddClip(object, "AppLaunchAlt", {RiseIn(mainView)});
     const Curve inPlace{{0, 0}};
     root.mainAnimation = AddClip(object, "AppLaunch",
-                                 {SlideScreens(mainView, inPlace), FadeIn(mainView, motion::Switch), Fade(splash, gone),
-                                  Activate(splash, gone)});
+                                 {SlideScreens(mainView, inPlace), Fade(*splash.Find("Wordmark"), left),
+                                  Fade(mainView, shown), Fade(splash, gone), Activate(splash, gone)});
 }
 
 void ShowByFading(SceneObject& object) {

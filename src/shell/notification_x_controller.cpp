@@ -3,6 +3,7 @@
 #include "shell/backend_call.h"
 #include "shell/loader.h"
 #include "widgets/back_button_controller.h"
+#include "widgets/buttons.h"
 #include "widgets/clips.h"
 #include "widgets/notification_controller.h"
 #include "widgets/toasts.h"
@@ -14,28 +15,6 @@ int Count() {
 }
 
 } // namespace
-
-/// While it lives, the forward button turns its label into a spinner.
-class NotificationXController::Waiting {
-public:
-    explicit Waiting(const NotificationXController& pager) : _label(pager.action), _spinner(pager.spinner) {
-        _Show(true);
-    }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
-    ~Waiting() { _Show(false); }
-
-private:
-    void _Show(bool isWaiting) const {
-        if (_label)
-            _label->object().SetActive(!isWaiting);
-        if (_spinner)
-            _spinner->SetActive(isWaiting);
-    }
-
-    Ref<Text> _label;
-    Ref<SceneObject> _spinner;
-};
 
 // Start-up may still be loading behind it, and the pager shows its own wait: the loader over it would hide its text.
 // The offer of a stored basket waits until it has gone, so that one prompt shows at a time.
@@ -81,7 +60,7 @@ Routine NotificationXController::_Close() {
     const InputLock lock;
     BackendCall call;
     {
-        const Waiting waiting(*this);
+        const ButtonWait waiting(*action->object().parent());
         co_await call.RunQuietly(&FirebaseController::SetLastSeenNotification);
     }
     if (call.failed()) {

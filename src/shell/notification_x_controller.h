@@ -12,7 +12,6 @@ public:
     Ref<Text> title;
     Ref<Text> text;
     Ref<Text> action;         ///< the forward button's label
-    Ref<SceneObject> spinner; ///< in the forward button, in place of its label while the pager waits
     Ref<SceneObject> button;  ///< the back button
     Ref<Animation> animation; ///< on the content, with the clip "Fade"
 
@@ -22,8 +21,6 @@ public:
     void ForceRun(bool state);
 
 private:
-    class Waiting;
-
     void OnCreated() override;
     void OnDestroy() override;
     Routine _SetSelf();

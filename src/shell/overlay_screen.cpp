@@ -29,7 +29,8 @@ Routine OverlayScreen::_Run(bool state) {
     const InputLock lock;
     if (!state)
         BackButtonController::Unqueue(_backButtonCode);
-    ShowCloseButtons(object(), false);
+    if (_closeMoves())
+        ShowCloseButtons(object(), false);
     co_await _Move(state);
     ShowCloseButtons(object(), state);
     if (!state) {

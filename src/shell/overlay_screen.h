@@ -23,6 +23,9 @@ protected:
     virtual Routine _Move(bool state);
     /// The screen has left, and is destroyed later in this frame.
     virtual void _OnClosed() {}
+    /// Whether its close button moves with it: such a one shows only while the screen rests in full view. One that
+    /// fades in its corner fades with the rest.
+    virtual bool _closeMoves() const { return true; }
 
 private:
     void _QueueBackAction();
@@ -43,6 +46,8 @@ protected:
     SheetScreen() : OverlayScreen("OverlayMove") {}
 
     Routine _Move(bool state) override;
+    /// It lies on the backdrop, which fades in place.
+    bool _closeMoves() const override { return false; }
 
 private:
     bool _isDismissed = false;

@@ -93,11 +93,7 @@ void BuildNotificationX(SceneObject& object) {
                             .Square(dimen::Button)
                             .OnPress([&pager] { pager.Run(false); })
                             .Keep(pager.button),
-                        MainButton({})
-                            .Holding({Spinner(color::Paper, dimen::Icon).Hidden().Keep(pager.spinner)})
-                            .Flexible()
-                            .OnPress([&pager] { pager.Run(true); })
-                            .Keep(pager.action),
+                        WaitingButton({}).Flexible().OnPress([&pager] { pager.Run(true); }).Keep(pager.action),
                     })
                     .Spacing(space::List),
             })

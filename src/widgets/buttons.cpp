@@ -1,5 +1,6 @@
 #include "widgets/buttons.h"
 
+#include "widgets/ornaments.h"
 #include "widgets/safe_area_controller.h"
 
 namespace {
@@ -13,6 +14,10 @@ Piece InCorner(Piece button) {
 
 Piece MainButton(const QString& text) {
     return PillButton(text, color::Red, color::Paper).Height(dimen::Button);
+}
+
+Piece WaitingButton(const QString& text) {
+    return MainButton(text).Holding({Spinner(color::Paper, dimen::Icon).Hidden()});
 }
 
 Piece PillButton(const QString& text, Color fill, Color ink, const QString& icon) {
@@ -52,4 +57,16 @@ void ShowCloseButtons(SceneObject& screen, bool shown) {
 
 float BelowCloseButton() {
     return dimen::HeaderTop + dimen::Tap + space::List - SafeArea();
+}
+
+ButtonWait::ButtonWait(SceneObject& button)
+    : _text(&button.GetInChildren<Text>()->object()), _spinner(button.Find("Spinner", true)) {
+    _Show(true);
+}
+
+void ButtonWait::_Show(bool isWaiting) const {
+    if (_text)
+        _text->SetActive(!isWaiting);
+    if (_spinner)
+        _spinner->SetActive(isWaiting);
 }

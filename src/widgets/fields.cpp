@@ -68,11 +68,18 @@ Piece FocusRing() {
 }
 
 void CustomInputFieldController::OnEndEdit(QString) {
-    const bool isOpen = _inputField().isFocused() || !_inputField().text().isEmpty();
-    if (isLive())
-        _proceduralAnimator().Animate(isOpen);
-    else
-        _proceduralAnimator().Skip(isOpen);
+    const bool hasText = !_inputField().text().isEmpty();
+    const bool isOpen = _inputField().isFocused() || hasText;
+    ProceduralAnimator& label = _proceduralAnimator();
+    if (!isLive()) {
+        label.Skip(isOpen);
+        return;
+    }
+    label.Animate(isOpen);
+    // Text that comes while the label still rises, as keys held back until the field took the focus do, finds it up:
+    // on its way, it would lie over the text.
+    if (hasText)
+        label.Finish();
 }
 
 void CustomInputFieldController::Run() {

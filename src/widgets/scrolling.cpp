@@ -8,22 +8,31 @@ namespace {
 constexpr Vector2 HandleSize{80, 8};
 constexpr float ShadowHeight = 20;
 constexpr float PaperFade = 64;
+/// Two lines: the one that the top edge cuts shows too little to be made out, and the next one whole but faint.
+constexpr float TopFade = 96;
 const QString ViewportName = "Viewport";
 
-/// Fades the content of its scroll view out at each vertical edge past which more of it lies.
+/// Fades the content of its scroll view out at each vertical edge past which more of it lies, slowly at first, so that
+/// no line that an edge cuts can be made out.
 class EdgeFade final : public Component {
 public:
     bool atTop = true;
+    bool atBottom = true;
 
 private:
+    void OnStart() override { object().Get<ScrollView>()->content->parent()->Get<Mask>()->isEased = true; }
+
     void OnLateUpdate() override {
         const ScrollView& view = *object().Get<ScrollView>();
         const SceneObject& viewport = *view.content->parent();
         const float scrolled = view.content->rect.anchoredPosition().y;
         const float below = view.content->rect.size().y - viewport.rect.size().y - scrolled;
+        // The top fade is whole by the time that the content's padding has gone under the edge, before any line does.
+        const Ref<VerticalLayoutGroup> column = view.content->Get<VerticalLayoutGroup>();
+        const float padding = std::max(column ? column->padding().top : 0, 1.0f);
         Mask& mask = *viewport.Get<Mask>();
-        const Insets softness{0, atTop ? std::clamp(scrolled, 0.0f, PaperFade) : 0, 0,
-                              std::clamp(below, 0.0f, PaperFade)};
+        const Insets softness{0, atTop ? TopFade * std::clamp(scrolled / padding, 0.0f, 1.0f) : 0, 0,
+                              atBottom ? std::clamp(below, 0.0f, PaperFade) : 0};
         if (mask.softness() != softness)
             mask.softness = softness;
     }
@@ -74,18 +83,25 @@ Piece Sheet(ScrollRectInterceptor::Sizing sizing, float top, Piece content, cons
     sheet.Holding({Viewport(std::move(content), Axis::Vertical).Flexible()});
     if (look.footer)
         sheet.Holding({*look.footer});
-    // Under a bar, the content fades out rather than being cut straight. At the top, the edge shadow tells it.
-    if (look.footer)
-        sheet.With<EdgeFade>([](EdgeFade& fade) { fade.atTop = false; });
+    // Under a bar, the content fades out rather than being cut straight. At the top, the edge shadow tells it, unless
+    // the content is text, which fades there too.
+    if (look.footer || look.fadesAtTop)
+        sheet.With<EdgeFade>([atTop = look.fadesAtTop, atBottom = look.footer.has_value()](EdgeFade& fade) {
+            fade.atTop = atTop;
+            fade.atBottom = atBottom;
+        });
 
-    return sheet.Named("Sheet").Fill(look.color, {corner::Sheet, 0}).Do([=](SceneObject& object) {
-        object.rect.anchorMax = {1, top};
-        object.rect.pivot = {0.5f, 0};
-        ScrollView& view = AddScrollView(object, Axis::Vertical);
-        view.takesDragsItself = false;
-        EdgeShadow(view).Into(*view.content->parent());
-        object.Add<ScrollRectInterceptor>().sizing = sizing;
-    });
+    return sheet.Named("Sheet")
+        .Fill(look.color, {corner::Sheet, 0})
+        .Do([=, shadow = !look.fadesAtTop](SceneObject& object) {
+            object.rect.anchorMax = {1, top};
+            object.rect.pivot = {0.5f, 0};
+            ScrollView& view = AddScrollView(object, Axis::Vertical);
+            view.takesDragsItself = false;
+            if (shadow)
+                EdgeShadow(view).Into(*view.content->parent());
+            object.Add<ScrollRectInterceptor>().sizing = sizing;
+        });
 }
 
 } // namespace

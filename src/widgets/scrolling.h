@@ -17,6 +17,8 @@ struct SheetLook {
     std::optional<Piece> footer;
     Color color = color::Paper;
     bool hasHandle = true;
+    /// Its content, mostly text, fades out under the top edge as paper does, where a list's cards go under a shadow.
+    bool fadesAtTop = false;
 };
 
 // Bottom sheets that scroll `content`, a column. Set the flags and bind the events with `With<ScrollRectInterceptor>`.

@@ -1,6 +1,7 @@
 #include "app_support/look_steps.h"
 
 #include "engine/paint/screenshot.h"
+#include "engine/ui/input_field.h"
 #include "support/film.h"
 #include "support/sight.h"
 #include "widgets/widgets.h"
@@ -53,7 +54,16 @@ QStringList FilmDrag(AppPhone& phone, const QString& name, Vector2 from, Vector2
     return Film(phone, name, moving, double(moves + 2) / phone.scene().display.targetFrameRate + restSeconds);
 }
 
-QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
+namespace {
+
+struct Area {
+    Ref<ScrollView> view;
+    QRect box; ///< what shows of its viewport, in the frame's pixels
+    double scale = 0;
+};
+
+/// The scroll area that the object of that name lies in.
+std::optional<Area> AreaOf(AppPhone& phone, const QImage& frame, const QString& paper) {
     const auto survey = Survey(phone.scene());
     const auto paperSeen = std::ranges::find_if(survey, [&](const Sighting& s) { return s.object->name == paper; });
     if (paperSeen == survey.end())
@@ -61,7 +71,40 @@ QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
     const Ref<ScrollView> view = paperSeen->object->GetInParents<ScrollView>();
     const auto viewport = std::ranges::find(survey, view->content->parent(), &Sighting::object);
     const double scale = frame.width() / double(CanvasSize().x);
-    const QRect box = QTransform::fromScale(scale, scale).mapRect(viewport->visible).toRect();
+    return Area{view, QTransform::fromScale(scale, scale).mapRect(viewport->visible).toRect(), scale};
+}
+
+} // namespace
+
+QString CutAtTop(AppPhone& phone, const QImage& frame, const QString& paper) {
+    // As high as a line of a sheet's title, the tallest text that scrolls.
+    constexpr float line = 48;
+    // Nearer than this to what shows right at the edge, where the content has faded out, it cannot be made out.
+    constexpr int faint = 40;
+    const auto area = AreaOf(phone, frame, paper);
+    if (!area)
+        return {};
+    const SceneObject& content = *area->view->content;
+    const Ref<VerticalLayoutGroup> column = content.Get<VerticalLayoutGroup>();
+    if (content.rect.anchoredPosition().y <= (column ? column->padding().top : 0) + 1)
+        return {};
+    const int inset = int(std::ceil(corner::Card * area->scale));
+    const int edge = area->box.top() + 1;
+    int most = 0;
+    for (int x = area->box.left() + inset; x < area->box.right() - inset; ++x) {
+        const int behind = qGray(frame.pixel(x, edge));
+        for (int y = edge + 1; y <= edge + int(line * area->scale) && y < frame.height(); ++y)
+            most = std::max(most, std::abs(qGray(frame.pixel(x, y)) - behind));
+    }
+    return most > faint ? QString("a line cut at the top shows, %1 grey levels off").arg(most) : QString();
+}
+
+QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
+    const auto area = AreaOf(phone, frame, paper);
+    if (!area)
+        return {};
+    const QRect box = area->box;
+    const double scale = area->scale;
     const int inset = int(std::ceil(corner::Card * scale));
     // Darker than both the paper and what lies beside the area, a pixel is part of a glyph or an icon.
     constexpr int margin = 64;
@@ -76,8 +119,8 @@ QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
     };
     constexpr int band = 3;
     QStringList faults;
-    if (isCut(box.top() + 1, box.top() + band))
-        faults << "a glyph cut at the top";
+    if (const QString top = CutAtTop(phone, frame, paper); !top.isEmpty())
+        faults << top;
     if (isCut(box.bottom() - band, box.bottom() - 1))
         faults << "a glyph cut at the bottom";
     // A corner of the area is one of the paper's unless the paper goes on past that edge.
@@ -90,4 +133,23 @@ QString PaperCut(AppPhone& phone, const QImage& frame, const QString& paper) {
             faults << QString("a square corner at %1,%2").arg(corner.x()).arg(corner.y());
     }
     return faults.join(", ");
+}
+
+QString LabelOverText(AppPhone& phone, const QString& field) {
+    const auto survey = Survey(phone.scene());
+    const auto box = std::ranges::find_if(survey, [&](const Sighting& s) { return s.object->name == field; });
+    if (box == survey.end() || box->object->childCount() < 2)
+        return {};
+    const auto label = std::ranges::find(survey, &box->object->child(0), &Sighting::object);
+    const auto entry = std::ranges::find(survey, &box->object->child(1), &Sighting::object);
+    const Ref<InputField> input = box->object->child(1).Get<InputField>();
+    if (label == survey.end() || entry == survey.end() || !input || input->text().isEmpty())
+        return {};
+    // One line of text, centred in what the padding leaves of the entry, as high as its letters are.
+    const Insets padding = input->padding();
+    const QRectF room = entry->box.adjusted(padding.left, padding.top, -padding.right, -padding.bottom);
+    const double letters = input->fontSize() * 0.7;
+    const QRectF line(room.left(), room.center().y() - letters / 2, room.width(), letters);
+    const QRectF over = label->visible & line;
+    return over.height() > 1 ? QString("the label %1 units over the text").arg(over.height(), 0, 'f', 0) : QString();
 }

@@ -165,7 +165,11 @@ TEST_F(PaintTest, MasksShowWhatLiesBehindTheirCornersAndSoftEdges) {
     rounded.Add<Mask>().radius = {100, 0};
     SceneObject& soft = Place(phone.root(), {100, 700, 400, 400});
     soft.Add<Mask>().softness = {.bottom = 200};
-    for (SceneObject* mask : {&rounded, &soft})
+    SceneObject& eased = Place(phone.root(), {550, 700, 150, 400});
+    Mask& easedMask = eased.Add<Mask>();
+    easedMask.softness = {.bottom = 200};
+    easedMask.isEased = true;
+    for (SceneObject* mask : {&rounded, &soft, &eased})
         Panel(*mask, {-50, -50, 500, 500}, Red);
     Panel(phone.root(), {480, 100, 20, 20}, Black);
     phone.Step();
@@ -178,6 +182,8 @@ TEST_F(PaintTest, MasksShowWhatLiesBehindTheirCornersAndSoftEdges) {
     EXPECT_EQ(At(300, 890), Qt::red);
     EXPECT_NEAR(At(300, 1000).red(), 128, 4);
     EXPECT_NEAR(At(300, 1000).blue(), 128, 4);
+    EXPECT_NEAR(At(620, 1000).red(), 32, 4) << "half way in, an eased fade shows an eighth";
+    EXPECT_EQ(At(620, 850), Qt::red);
 }
 
 TEST_F(PaintTest, RoundsPicturesOfAnySizeOnDisplaysOfAnyDepth) {

@@ -1,4 +1,5 @@
 #include "app_support/app_phone.h"
+#include "app_support/look_steps.h"
 #include "engine/paint/screenshot.h"
 #include "local_backend/paths.h"
 #include "model/saved_login.h"
@@ -44,6 +45,30 @@ int EdgeContrast(AppPhone& phone, const QString& text) {
     for (int y = box.top() + inset; y < box.bottom() - inset; ++y)
         least = std::min({least, contrast({box.left(), y}, {1, 0}), contrast({box.right(), y}, {-1, 0})});
     return least;
+}
+
+/// A dark strip right above the card of that text, across most of its width: what lies under the card, cut so thin
+/// that it reads as the card's own edge.
+QString DarkSliverAbove(AppPhone& phone, const QImage& frame, const QString& text) {
+    constexpr float outline = 6; ///< the card's own ring, drawn past its box
+    constexpr float reach = 40;
+    constexpr int dark = 64;
+    const auto seen = Seen(phone.scene(), text);
+    if (seen.empty())
+        return {};
+    const auto survey = Survey(phone.scene());
+    const QRectF shown = std::ranges::find(survey, seen[0].object->parent(), &Sighting::object)->box;
+    const double scale = frame.width() / double(CanvasSize().x);
+    const QRect box = QTransform::fromScale(scale, scale).mapRect(shown).toRect();
+    const int inset = int(corner::Card * scale);
+    for (int y = box.top() - int(outline * scale); y >= std::max(box.top() - int(reach * scale), 0); --y) {
+        int darkPixels = 0;
+        for (int x = box.left() + inset; x < box.right() - inset; ++x)
+            darkPixels += qGray(frame.pixel(x, y)) < dark;
+        if (darkPixels * 5 > (box.width() - 2 * inset) * 4)
+            return QString("a dark sliver %1 units above it").arg((box.top() - y) / scale, 0, 'f', 0);
+    }
+    return {};
 }
 
 TEST(Account, ShowsTheLoginTheScoresAndTheInviter) {
@@ -127,7 +152,25 @@ TEST(Account, ADeletionWhoseReplyIsLostEndsAsADeletionDoes) {
     }
 }
 
-TEST(Account, TheDeletionQuestionStandsApartFromTheInkCardUnderIt) {
+TEST(Account, ItsTopLineFadesOutRatherThanBeingCutAsThePageScrolls) {
+    constexpr int steps = 40;
+    constexpr float step = -7; // units a frame, not a multiple of a line
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        OpenAccount(phone);
+        const Vector2 middle = phone.Locate("BİLGİLERİM");
+        int turned = 0;
+        const auto wheeled = [&](const QImage& frame) {
+            if (turned++ < steps)
+                phone.scene().input.Wheel(middle, {0, step});
+            return CutAtTop(phone, frame, "Eye");
+        };
+        EXPECT_EQ(Film(phone, "account_scrolling_" + SizeName(screen), wheeled, 1.5), QStringList());
+    }
+}
+
+TEST(Account, TheDeletionQuestionStandsApartFromWhatLiesUnderIt) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.SignIn();
@@ -136,13 +179,14 @@ TEST(Account, TheDeletionQuestionStandsApartFromTheInkCardUnderIt) {
         phone.Touch("Hesabımı sil");
         const QString question = AppStrings::Get("DELETE");
         // Judged once it has faded in: until then, what lies under it shows through by design.
-        const auto apart = [&](const QImage&) {
+        const auto apart = [&](const QImage& frame) {
             const auto seen = Seen(phone.scene(), question);
             const Ref<CanvasGroup> fade = seen.empty() ? nullptr : seen[0].object->parent()->Get<CanvasGroup>();
             if (!fade || fade->alpha() < 1)
                 return QString();
             const int contrast = EdgeContrast(phone, question);
-            return contrast < 64 ? QString("its edge stands %1 grey levels apart").arg(contrast) : QString();
+            return contrast < 64 ? QString("its edge stands %1 grey levels apart").arg(contrast)
+                                 : DarkSliverAbove(phone, frame, question);
         };
         EXPECT_EQ(Film(phone, "account_delete_" + SizeName(screen), apart, 1.5), QStringList());
         EXPECT_TRUE(phone.Sees(question));

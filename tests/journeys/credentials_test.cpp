@@ -26,6 +26,17 @@ void OpenCredentials(AppPhone& phone) {
     phone.Locate("Aramıza katıl");
 }
 
+/// The registration filled in and agreed to, ready to be sent.
+void OpenRegistration(AppPhone& phone) {
+    OpenCredentials(phone);
+    phone.Fill("E-posta", "ayse@example.com");
+    phone.Fill("Şifre", "gizli123");
+    phone.Fill("Şifre (tekrar)", "gizli123");
+    phone.Tap("Gizlilik metnini okudum");
+    phone.ScrollTo("Kabul ediyorum");
+    phone.Tap("Kabul ediyorum");
+}
+
 /// Waits for the toast, and taps it away.
 void ExpectRefusal(AppPhone& phone, const QString& code) {
     phone.Tap(AppStrings::Get(code));
@@ -339,28 +350,22 @@ TEST(SignIn, AnAccountWithoutAnAddressIsShownTheCities) {
 
 } // namespace
 
-TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComes) {
+TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComesClearOfItsLabel) {
     const QString typed = "5321234567";
     constexpr int framesPerKey = 6; // ten keys a second
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.machine.profile.isMobile = false;
-        OpenCredentials(phone);
-        phone.Fill("E-posta", "ayse@example.com");
-        phone.Fill("Şifre", "gizli123");
-        phone.Fill("Şifre (tekrar)", "gizli123");
-        phone.Tap("Gizlilik metnini okudum");
-        phone.ScrollTo("Kabul ediyorum");
-        phone.Tap("Kabul ediyorum");
+        OpenRegistration(phone);
         phone.Touch("Kayıt ol");
         phone.Wait(0.5); // the registration is still being sent, and the number page is yet to slide in
         const auto field = [&] { return dynamic_cast<const InputField*>(phone.scene().input.focus().get()); };
         int frame = 0;
         int sent = 0;
         const auto keys = [&](const QImage&) {
-            const QString fault = field() && field()->text() != typed.left(sent)
-                                      ? QString("%1 of %2 keys kept").arg(field()->text().size()).arg(sent)
-                                      : QString();
+            QString fault = field() && field()->text() != typed.left(sent)
+                                ? QString("%1 of %2 keys kept").arg(field()->text().size()).arg(sent)
+                                : LabelOverText(phone, "Cep telefonu");
             if (sent < typed.size() && frame++ % framesPerKey == 0)
                 phone.TypeAtOnce(typed.at(sent++).unicode());
             return fault;
@@ -372,5 +377,28 @@ TEST(Credentials, KeepEveryKeyTypedWhileTheNumberPageComes) {
         EXPECT_EQ(field()->text(), typed);
         phone.Tap("Kod gönder");
         phone.WaitFor("Kodu gir");
+    }
+}
+
+TEST(Credentials, ShowTheWaitOfARegistrationInItsButton) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        OpenRegistration(phone);
+        phone.WaitUntilIdle();
+        const Animation& emblem = *Seen(phone.scene(), "Emblem").at(0).object->Get<Animation>();
+        phone.Touch("Kayıt ol");
+        // From the press, which the button shows itself, until the emblem answers, something must show that the
+        // registration is on its way: a faint shine does not.
+        bool isPressed = false, isAnswered = false;
+        const auto waitShown = [&](const QImage&) {
+            isPressed |= InteractibilityController::IsLocked();
+            isAnswered |= emblem.isPlaying();
+            return !isPressed || isAnswered || phone.Shows("Spinner") || phone.Shows("Loader")
+                       ? QString()
+                       : QString("nothing shows that the registration is on its way");
+        };
+        const auto isOver = [&] { return phone.Sees("Numaranı ekle") && !InteractibilityController::IsLocked(); };
+        EXPECT_EQ(Film(phone, "registration_wait_" + SizeName(screen), waitShown, isOver, 15), QStringList());
+        EXPECT_TRUE(isOver());
     }
 }

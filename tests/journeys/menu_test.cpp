@@ -104,6 +104,32 @@ TEST(Menu, OpensOnTheStartOfItsFiguresWithoutAnEmptySlot) {
     }
 }
 
+TEST(Menu, ItsCloseButtonFadesInAndOutWithTheMenu) {
+    for (const QSize& screen : LookScreens) {
+        AppPhone phone({.screen = screen});
+        phone.SignIn();
+        phone.Open();
+        float last = -1;
+        // Around it, the backdrop fades over a quarter of a second.
+        const auto fading = [&](const QImage&) {
+            const Ref<OverlayScreen> menu = Root().menuController;
+            const float now = menu ? Opacity(*menu->object().Find("Close", true)) : -1;
+            const float was = std::exchange(last, now);
+            return was >= 0 && now >= 0 && std::abs(now - was) > 0.5f
+                       ? QString("the close button from %1 to %2 in one frame").arg(was).arg(now)
+                       : QString();
+        };
+        const auto still = [] { return !InteractibilityController::IsLocked(); };
+        phone.Touch(Kozbasi);
+        const auto open = [&] { return Root().menuController && still(); };
+        EXPECT_EQ(Film(phone, "menu_close_in_" + SizeName(screen), fading, open, 5), QStringList());
+        phone.Touch("Close");
+        const auto closed = [&] { return !Root().menuController && still(); };
+        EXPECT_EQ(Film(phone, "menu_close_out_" + SizeName(screen), fading, closed, 5), QStringList());
+        EXPECT_TRUE(phone.Sees(Kozbasi));
+    }
+}
+
 TEST(Menu, ClosesByButtonBackKeyDragAndFlick) {
     AppPhone phone;
     phone.SignIn();

@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST(ScannerFilm, ShowsOneCloseButtonAtATimeAsItOpensFromTheBasketAndClosesOverTheMenu) {
+TEST(ScannerFilm, ShowsOneCloseButtonAtATimeAsItOpensTurnsToTheCameraAndCloses) {
     for (const QSize& screen : LookScreens) {
         AppPhone phone({.screen = screen});
         phone.SignIn({.inviterCode = ""});
@@ -57,8 +57,12 @@ TEST(ScannerFilm, ShowsOneCloseButtonAtATimeAsItOpensFromTheBasketAndClosesOverT
         EXPECT_EQ(Film(phone, "scanner_opening_" + size, oneClose, shown, 5), QStringList());
         ASSERT_TRUE(shown());
 
-        ShowToCamera(phone, phone.backend->IssueInvitation());
         phone.Touch(ScanButton);
+        const auto aside = [&] { return still() && phone.Sees(CameraPage); };
+        EXPECT_EQ(Film(phone, "scanner_aside_" + size, oneClose, aside, 5), QStringList());
+        ASSERT_TRUE(aside());
+
+        ShowToCamera(phone, phone.backend->IssueInvitation());
         const auto closed = [&] { return Root().user->isQRCodeComplete() && still() && !phone.Sees(CameraPage); };
         EXPECT_EQ(Film(phone, "scanner_closing_" + size, oneClose, closed, 10), QStringList());
         EXPECT_TRUE(phone.Sees("Siparişi tamamla"));

@@ -83,35 +83,32 @@ TEST(StartUp, TheWordmarkStaysInOnePlaceFromTheSplashToTheCities) {
 }
 
 TEST(StartUp, TheSplashsWordmarkNeverShowsThroughTheTitleOfTheFirstPage) {
-    for (const QSize& screen : LookScreens) {
-        AppPhone phone({.screen = screen});
-        phone.SignIn();
-        phone.Launch();
-        const auto opacity = [](const SceneObject& object) {
-            float alpha = 1;
-            for (const SceneObject* above = &object; above; above = above->parent())
-                if (const Ref<CanvasGroup> group = above->Get<CanvasGroup>())
-                    alpha *= group->alpha();
-            return alpha;
-        };
-        // A cross-fade shares out one whole: more than that is the one showing through the other.
-        constexpr float whole = 1.02f;
-        const auto apart = [&](const QImage&) {
-            float wordmark = 0, title = 0;
-            for (const Sighting& sighting : Survey(phone.scene())) {
-                if (sighting.object->name == "Wordmark")
-                    wordmark = std::max(wordmark, opacity(*sighting.object));
-                if (sighting.text == "Ne yesek?")
-                    title = std::max(title, opacity(*sighting.object));
-            }
-            return wordmark + title > whole
-                       ? QString("the wordmark at %1 through the title at %2").arg(wordmark).arg(title)
-                       : QString();
-        };
-        const auto launched = [] { return ViewControllerExtension::IsReady && !InteractibilityController::IsLocked(); };
-        EXPECT_EQ(Film(phone, "launch_home_" + SizeName(screen), apart, launched, Phone::Patience), QStringList());
-        EXPECT_TRUE(phone.Sees("Ne yesek?"));
-    }
+    for (const QSize& screen : LookScreens)
+        for (const bool announced : {false, true}) {
+            AppPhone phone({.screen = screen});
+            phone.SignIn({.hasSeenAnnouncements = !announced});
+            phone.Launch();
+            // Even a cross-fade shows the one through the other, as a doubled header.
+            constexpr float faint = 0.02f;
+            const auto apart = [&](const QImage&) {
+                float wordmark = 0, title = 0;
+                for (const Sighting& sighting : Survey(phone.scene())) {
+                    if (sighting.object->name == "Wordmark")
+                        wordmark = std::max(wordmark, Opacity(*sighting.object));
+                    if (sighting.text == "Ne yesek?")
+                        title = std::max(title, Opacity(*sighting.object));
+                }
+                return std::min(wordmark, title) > faint
+                           ? QString("the wordmark at %1 through the title at %2").arg(wordmark).arg(title)
+                           : QString();
+            };
+            const auto launched = [] {
+                return ViewControllerExtension::IsReady && !InteractibilityController::IsLocked();
+            };
+            const QString name = QString("launch_home_%1%2").arg(SizeName(screen), announced ? "_announced" : "");
+            EXPECT_EQ(Film(phone, name, apart, launched, Phone::Patience), QStringList());
+            EXPECT_TRUE(phone.Sees(announced ? "Duyurular (1/2)" : "Ne yesek?"));
+        }
 }
 
 TEST(StartUp, ALockedServiceSaysSoInItsOwnWordsOrTheApps) {

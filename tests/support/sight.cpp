@@ -70,6 +70,20 @@ bool Sighting::isSeen() const {
     return other <= own;
 }
 
+float Opacity(const SceneObject& object) {
+    float opacity = 1;
+    for (const SceneObject* above = &object; above; above = above->parent()) {
+        if (!above->activeSelf())
+            return 0;
+        for (const Visual* visual : above->visuals())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(visual))
+                opacity *= group->alpha();
+            else if (dynamic_cast<const Layer*>(visual) && visual->hidesAll())
+                return 0;
+    }
+    return opacity;
+}
+
 std::vector<Sighting> Survey(Scene& scene) {
     scene.UpdateLayout();
     std::vector<Sighting> found;
@@ -90,12 +104,16 @@ std::vector<Sighting> Seen(Scene& scene, const QString& label) {
 
 QString TwoCloseButtons(Scene& scene) {
     const auto survey = Survey(scene);
-    QList<double> heights;
+    QList<QPointF> places;
     for (size_t i = 0; i < survey.size(); ++i)
         if (survey[i].object->name == "Close" && !survey[i].visible.isEmpty() && !Covered(survey, i))
-            heights << survey[i].box.top();
-    for (const double height : heights)
-        if (std::abs(height - heights.front()) > 1)
-            return QString("close buttons at %1 and %2").arg(heights.front()).arg(height);
+            places << survey[i].box.topLeft();
+    for (const QPointF place : places)
+        if (QLineF(place, places.front()).length() > 1)
+            return QString("close buttons at %1,%2 and %3,%4")
+                .arg(places.front().x())
+                .arg(places.front().y())
+                .arg(place.x())
+                .arg(place.y());
     return {};
 }

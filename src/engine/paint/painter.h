@@ -32,7 +32,7 @@ public:
 
     // These hold for the rest of the object and everything below it.
     virtual void MultiplyOpacity(float opacity) = 0;
-    virtual void Clip(const QRectF& box, Corners radius = {}, Insets softness = {}) = 0;
+    virtual void Clip(const QRectF& box, Corners radius = {}, Insets softness = {}, bool isEased = false) = 0;
 
     /// Clips what `paint` paints, and nothing after it.
     virtual void Within(const QRectF& box, const std::function<void()>& paint) = 0;

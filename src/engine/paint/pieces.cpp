@@ -75,13 +75,16 @@ QImage Hole(PieceCache& cache, int radius) {
     });
 }
 
-QImage Fade(PieceCache& cache, QSize size, Qt::Edge opaqueEdge) {
-    return cache.Get({Kind::Fade, {size.width(), size.height(), opaqueEdge}}, [&] {
+QImage Fade(PieceCache& cache, QSize size, Qt::Edge opaqueEdge, bool isEased) {
+    return cache.Get({Kind::Fade, {size.width(), size.height(), opaqueEdge, isEased}}, [&] {
         const bool isSideways = opaqueEdge == Qt::LeftEdge || opaqueEdge == Qt::RightEdge;
         const bool isFalling = opaqueEdge == Qt::LeftEdge || opaqueEdge == Qt::TopEdge;
         return Shaded(size, [&](QPointF point) {
             const double along = isSideways ? point.x() / size.width() : point.y() / size.height();
-            return isFalling ? 1 - along : along;
+            // How far in from the opaque edge, and so how much of what lies under the mask shows there.
+            const double inwards = isFalling ? along : 1 - along;
+            const double shown = isEased ? inwards * inwards * inwards : inwards;
+            return 1 - shown;
         });
     });
 }

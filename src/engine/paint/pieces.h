@@ -13,7 +13,7 @@ QImage Disc(PieceCache& cache, int radius, int width, QRgb color);
 /// Opaque around a circle.
 QImage Hole(PieceCache& cache, int radius);
 /// Opaque at one edge, and clear at the opposite one.
-QImage Fade(PieceCache& cache, QSize size, Qt::Edge opaqueEdge);
+QImage Fade(PieceCache& cache, QSize size, Qt::Edge opaqueEdge, bool isEased = false);
 /// The shadow around a rounded box, `reach` larger on each side. It is no larger than its corners need: its middle
 /// row and column are to be stretched.
 QImage Shadow(PieceCache& cache, QSize box, int topRadius, int bottomRadius, int reach);

@@ -139,7 +139,7 @@ void Recorder::MultiplyOpacity(float opacity) {
     _state.opacity *= std::clamp(opacity, 0.0f, 1.0f);
 }
 
-void Recorder::Clip(const QRectF& box, Corners radius, Insets softness) {
+void Recorder::Clip(const QRectF& box, Corners radius, Insets softness, bool isEased) {
     const QRect rect = Snap(_OnScreen(box));
     if (_IsTurned())
         return _ClipTo({rect, {}, 0});
@@ -147,7 +147,7 @@ void Recorder::Clip(const QRectF& box, Corners radius, Insets softness) {
     _ClipTo({rect, radius, scale});
 
     const auto fade = [&](Qt::Edge edge, const QRect& strip) {
-        _Mask(strip, strip.topLeft(), [&] { return pieces::Fade(_cache, strip.size(), edge); });
+        _Mask(strip, strip.topLeft(), [&] { return pieces::Fade(_cache, strip.size(), edge, isEased); });
     };
     const int right = Snap(softness.right * scale);
     const int bottom = Snap(softness.bottom * scale);
@@ -159,7 +159,7 @@ void Recorder::Clip(const QRectF& box, Corners radius, Insets softness) {
 
 void Recorder::Within(const QRectF& box, const std::function<void()>& paint) {
     _Scoped([&] {
-        Clip(box, {}, {});
+        Clip(box, {}, {}, false);
         paint();
     });
 }
@@ -278,7 +278,7 @@ void Recorder::Draw(const Sprite& sprite, const QRectF& box, Fit fit, Corners ra
     }
     _Scoped([&] {
         if (fit != Fit::Contain || radius != Corners())
-            Clip(shown & box, radius, {});
+            Clip(shown & box, radius, {}, false);
         _AddImage(image, shown, tint.a);
     });
 }

@@ -27,7 +27,7 @@ private:
     Recorder(QSize screen, double scale, PieceCache& cache, PictureLoader& pictures);
 
     void MultiplyOpacity(float opacity) override;
-    void Clip(const QRectF& box, Corners radius, Insets softness) override;
+    void Clip(const QRectF& box, Corners radius, Insets softness, bool isEased) override;
     void Within(const QRectF& box, const std::function<void()>& paint) override;
     bool IsVisible(const QRectF& box) const override;
     void Fill(const QRectF& box, Corners radius, Color color) override;

@@ -20,7 +20,7 @@ void CanvasGroup::Paint(Painter& painter) const {
 }
 
 void Mask::Paint(Painter& painter) const {
-    painter.Clip(rect().localBox(), radius(), softness());
+    painter.Clip(rect().localBox(), radius(), softness(), isEased());
 }
 
 Visual::Hit Mask::HitTest(QPointF point) const {

@@ -69,6 +69,8 @@ public:
     Property<Corners> radius{this};
     /// The content fades out over this distance from each edge.
     Property<Insets> softness{this};
+    /// The fade starts slowly: next to the edge so little shows that what the edge cuts cannot be made out.
+    Property<bool> isEased{this, false};
 
     void Paint(Painter& painter) const override;
     Hit HitTest(QPointF point) const override;

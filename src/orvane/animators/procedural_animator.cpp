@@ -27,6 +27,13 @@ void ProceduralAnimator::Animate(bool newState) {
         }));
 }
 
+void ProceduralAnimator::Finish() {
+    if (!_coroutine)
+        return;
+    _coroutine.Stop();
+    _Reset();
+}
+
 void ProceduralAnimator::_Reset() {
     _Hold().SetNormalizedTime(_Target());
 }

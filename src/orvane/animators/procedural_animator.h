@@ -23,6 +23,8 @@ public:
     void Toggle() { Skip(!state); }
     void Animate(bool newState);
     void AnimatedToggle() { Animate(!state); }
+    /// Ends a move at once, in the pose that it was moving to.
+    void Finish();
 
 private:
     void _Reset() override;

@@ -72,18 +72,20 @@ Piece Login(AccountController& page) {
         .Fill(color::Tint, corner::Card);
 }
 
+/// On tint, as the login's card: only toasts are of ink, and an ink card under the deletion question would show as a
+/// dark sliver of it, wherever the page has scrolled.
 Piece InviterCard(AccountController& page, Piece disc, Piece text) {
-    return Row({std::move(disc), text.Flexible(), Icon("chevron_right", color::Paper)})
+    return Row({std::move(disc), text.Flexible(), Icon("chevron_right", color::Gray)})
         .Spacing(space::List)
         .Padding(Insets::All(space::List))
-        .Fill(color::Ink, corner::Card)
+        .Fill(color::Tint, corner::Card)
         .OnPress(page, &AccountController::Run)
         .Shading();
 }
 
 Piece Inviter(AccountController& page) {
     return InviterCard(page, LogoDisc().Keep(page.restaurant_Logo),
-                       Label({}, style::Button.In(color::Paper)).Lines(2).Keep(page.restaurant_Name))
+                       Label({}, style::Button).Lines(2).Keep(page.restaurant_Name))
         .Keep(page.restaurant);
 }
 
@@ -91,8 +93,8 @@ Piece Scan(AccountController& page) {
     Piece disc = Stack({Icon("qr_code_scanner", color::Ink, dimen::Logo / 2).Centred()});
     return InviterCard(page, disc.Square(dimen::Logo).Fill(color::Gold, corner::Round),
                        Column({
-                           Label("QR kodu okut", style::Button.In(color::Paper)),
-                           Label("Sipariş vermek için bir restoranın daveti gerekir.", style::Caption.In(color::Line)),
+                           Label("QR kodu okut", style::Button),
+                           Label("Sipariş vermek için bir restoranın daveti gerekir.", style::Caption),
                        }))
         .Keep(page.scan);
 }
@@ -111,7 +113,8 @@ void BuildAccount(SceneObject& object) {
                            })
                         .Spacing(space::List)
                         .Padding({space::List, space::Tiny, space::List, dimen::NavBar + space::List});
-    HeadedSheet(PageHeader("Hesabım"), RestingSheet(dimen::Header, content).Keep(page.sheet)).Into(object);
+    HeadedSheet(PageHeader("Hesabım"), RestingSheet(dimen::Header, content, {.fadesAtTop = true}).Keep(page.sheet))
+        .Into(object);
 }
 
 } // namespace

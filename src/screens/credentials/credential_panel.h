@@ -18,6 +18,7 @@ struct CredentialPanel {
     QString positiveClip;
     QString negativeClip;
     Ref<SceneObject> shine;
+    Ref<SceneObject> button; ///< the one that sends the step, and shows its wait
 
     /// In the order in which they are filled.
     std::vector<Ref<InputField>> fields() const;

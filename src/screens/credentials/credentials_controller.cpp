@@ -124,7 +124,10 @@ Routine CredentialsController::_Login() {
 
     login.shine->SetActive(true);
     BackendCall call;
-    co_await call.RunQuietly(&FirebaseController::Login, login.email->text(), login.password->text(), false);
+    {
+        const ButtonWait waiting(*login.button);
+        co_await call.RunQuietly(&FirebaseController::Login, login.email->text(), login.password->text(), false);
+    }
     co_await _Conclude(call);
     if (!call.failed())
         Root().OnCredentialsComplete();
@@ -141,9 +144,12 @@ Routine CredentialsController::_Register() {
     const QString password = register_.password->text();
     register_.shine->SetActive(true);
     BackendCall call;
-    co_await call.RunQuietly(&FirebaseController::CheckEmail, email);
-    if (!call.failed())
-        co_await call.RunQuietly(&FirebaseController::Register, email, password);
+    {
+        const ButtonWait waiting(*register_.button);
+        co_await call.RunQuietly(&FirebaseController::CheckEmail, email);
+        if (!call.failed())
+            co_await call.RunQuietly(&FirebaseController::Register, email, password);
+    }
     co_await _Conclude(call);
     if (!call.failed())
         co_await _Go(PhonePanel);
@@ -157,9 +163,12 @@ Routine CredentialsController::_Phone() {
 
     phone.shine->SetActive(true);
     BackendCall call;
-    co_await call.RunQuietly(&FirebaseController::CheckPhone, _number);
-    if (!call.failed())
-        co_await call.RunQuietly(&FirebaseController::StartVerification, _number);
+    {
+        const ButtonWait waiting(*phone.button);
+        co_await call.RunQuietly(&FirebaseController::CheckPhone, _number);
+        if (!call.failed())
+            co_await call.RunQuietly(&FirebaseController::StartVerification, _number);
+    }
     co_await _Conclude(call);
     if (call.failed())
         co_return;
@@ -171,7 +180,10 @@ Routine CredentialsController::_Phone() {
 Routine CredentialsController::_Verify() {
     verify.shine->SetActive(true);
     BackendCall call;
-    co_await call.RunQuietly(&FirebaseController::FinishVerification, _number, verify.code());
+    {
+        const ButtonWait waiting(*verify.button);
+        co_await call.RunQuietly(&FirebaseController::FinishVerification, _number, verify.code());
+    }
     co_await _Conclude(call);
     if (!call.failed())
         Root().OnCredentialsComplete();

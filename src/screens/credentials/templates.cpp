@@ -116,7 +116,7 @@ Piece LoginPanel(Screen& screen) {
                      EmailField(panel),
                      PasswordField("Şifre").Keep(panel.password),
                      Space(space::Tiny),
-                     MainButton("Giriş yap").OnPress(screen, &Screen::Login),
+                     WaitingButton("Giriş yap").OnPress(screen, &Screen::Login).Keep(panel.button),
                  },
                  Link("Hesabın yok mu?", "Kayıt ol").OnPress(screen, &Screen::GoToRegister));
 }
@@ -134,7 +134,7 @@ Piece RegisterPanel(Screen& screen) {
                                 CheckRow("Gizlilik metnini okudum, kabul ediyorum.")
                                     .Keep(screen.proceduralAnimator)
                                     .OnPress(screen, &Screen::ToggleStart),
-                                MainButton("Kayıt ol").OnPress(screen, &Screen::Register),
+                                WaitingButton("Kayıt ol").OnPress(screen, &Screen::Register).Keep(panel.button),
                             })
                          .Spacing(space::Tiny),
                  },
@@ -150,7 +150,7 @@ Piece PhonePanel(Screen& screen) {
             Field("Cep telefonu", Digits(PhoneLimit)).Keep(panel.phone),
             Label("Bu numaraya SMS ile altı haneli bir kod göndereceğiz.", style::Caption).Aligned(Align::Centre),
             Space(space::Tiny),
-            MainButton("Kod gönder").OnPress(screen, &Screen::Phone),
+            WaitingButton("Kod gönder").OnPress(screen, &Screen::Phone).Keep(panel.button),
         },
         Link("Başka bir hesabın mı var?", "Giriş yap").OnPress(screen, &Screen::GoToLogin));
 }
@@ -163,7 +163,7 @@ Piece VerifyPanel(Screen& screen) {
                      Emblem(panel, "Phone", "sms", "check_circle"),
                      CodeBoxes(screen),
                      Space(space::Tiny),
-                     MainButton("Doğrula").OnPress(screen, &Screen::Verify),
+                     WaitingButton("Doğrula").OnPress(screen, &Screen::Verify).Keep(panel.button),
                  },
                  Link("Kod gelmedi mi?", "Yeniden iste").OnPress(screen, &Screen::GoToPhone));
 }

@@ -9,8 +9,7 @@ constexpr float FinderFrame = 8;
 constexpr float SweepSeconds = 1.4f;
 
 Piece InformationPage(QRCodePanel& panel) {
-    return CardPage({CloseButton().OnPress([&panel] { panel.RunQRCode(false); }), "Davet kodunu okut",
-                     Label("İlk siparişin bir restoranın davetiyle başlar.")},
+    return CardPage({Piece(), "Davet kodunu okut", Label("İlk siparişin bir restoranın davetiyle başlar.")},
                     {
                         Row({Icon("qr_code_scanner", color::Ink, CodeIconSide)}).Along(Align::Centre),
                         Point("storefront", "Sevdiğin bir restorandan QR kodlu davetini iste."),
@@ -53,7 +52,6 @@ Piece CameraPage(QRCodePanel& panel) {
                       Label("Kodu çerçeveye getir", style::SheetTitle.In(color::Paper)),
                       Finder(panel),
                       Label("Kod görününce kendiliğinden okunur.", style::Body.In(color::Line)),
-                      CloseButton().OnPress([&panel] { panel.RunQRCode(false); }),
                   })
         .Across(Align::Centre)
         .Along(Align::Centre)
@@ -69,5 +67,6 @@ void BuildQRCodePanel(SceneObject& object) {
     Piece pages = Stack({InformationPage(panel), CameraPage(panel)}).Do([&](SceneObject& both) {
         panel.pages = AddSwitch(both, {SlideX(both, {{0, 0}, {motion::Snap, -CanvasSize().x}})});
     });
-    AddPanelView(panel, Stack({pages}));
+    // One close button over both pages stays in its corner as they slide: each page's own would show two at once.
+    AddPanelView(panel, Stack({pages, CloseButton().OnPress([&panel] { panel.RunQRCode(false); })}));
 }
