@@ -22,6 +22,8 @@ using codec::Json;
 using codec::Member;
 
 constexpr size_t MaxBatchSize = 500;
+/// What a write may make a document grow to. A document that the backend has let grow past it, such as the summaries
+/// of years of orders, may still be changed by a write that does not make it larger.
 constexpr qsizetype MaxDocumentBytes = 1024 * 1024;
 constexpr qint64 MicrosPerMilli = 1000;
 
@@ -176,8 +178,8 @@ QByteArray Checked(const Context& context, const std::optional<Account>& sender,
     Require(after.has_value(), Status::Malformed, "A value is malformed.");
     RequireAccess(MayWrite(sender, {path, before, after}, context.store));
     const QByteArray text = codec::WriteJson(*draft.fields);
-    Require(text.size() <= MaxDocumentBytes && codec::ParseJson(text), Status::Malformed,
-            "The document is too large or too deep.");
+    const bool fits = text.size() <= MaxDocumentBytes || text.size() <= draft.storedBytes;
+    Require(fits && codec::ParseJson(text), Status::Malformed, "The document is too large or too deep.");
     return text;
 }
 

@@ -878,7 +878,14 @@ const Attack Attacks[] = {
          EXPECT_EQ(Complain(n, n.neighbour, "NEXT", "CNEXT"), "SUCCESS");
          EXPECT_EQ(n.Order(n.neighbour, "TWICE"), "ORDER_IN_PROGRESS") << "what is under way is bounded still";
          n.backend().MoveOrder("NEXT", local_backend::OrderStatus::COMPLETE);
-         const Json summaries = n.backend().Document(UserPath(n.neighbour.id) + "/orders/home").value();
+         // Rated as the app rates it, in summaries that have come to more than a document may take when it grows.
+         const QString summariesPath = UserPath(n.neighbour.id) + "/orders/home";
+         EXPECT_EQ(n.Commit(n.neighbour,
+                            {n.Update(summariesPath, {{"NEXT", {{"isRated", true}}}}, QStringList{"NEXT.isRated"})})
+                       .status,
+                   200);
+         const Json summaries = n.backend().Document(summariesPath).value();
+         EXPECT_EQ(summaries["NEXT"].value("isRated", false), true);
          EXPECT_EQ(summaries.size(), 3002) << "every one, which the app lists";
          EXPECT_TRUE(summaries.contains("FIRST") && summaries.contains("OLD000000") && summaries.contains("NEXT"));
          EXPECT_EQ(OrderCount(n, n.neighbour), 3002);
