@@ -270,10 +270,11 @@ AttackedBackend TimeReadsBesideAttacks() {
     const std::string key = "?key=" + settings.apiKey.toStdString();
     const std::string documents = "/v1/projects/" + settings.projectId.toStdString() + "/databases/(default)/documents";
 
-    // An anonymous account, with a large document and a large file of its own.
+    // A registered account, for an anonymous one keeps no files, with a large document and a large file of its own.
     Poster poster(port);
-    const std::string signUp = Post("/identitytoolkit.googleapis.com/v1/accounts:signUp" + key,
-                                    "Content-Type: application/json\r\n", R"({"returnSecureToken":true})");
+    const std::string signUp =
+        Post("/identitytoolkit.googleapis.com/v1/accounts:signUp" + key, "Content-Type: application/json\r\n",
+             R"({"email":"saldiran@ornek.com","password":"a password","returnSecureToken":true})");
     std::string session;
     {
         const int socket = Connect(port);

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     try {
         if (argc > 1 && std::string_view(argv[1]) == "backend")
             PrintBackendReport();
+        else if (argc > 1 && std::string_view(argv[1]) == "kitchen")
+            PrintKitchenReport();
         else
             PrintReport(desktop);
     } catch (const std::exception& error) {

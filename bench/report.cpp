@@ -1,6 +1,7 @@
 #include "bench/report.h"
 
 #include "bench/crowded_backend.h"
+#include "bench/kitchen_steps.h"
 #include "bench/motions.h"
 #include "bench/start_up.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int Many = 200;
 constexpr int Few = 10;
 constexpr double IdleSeconds = 10;
+/// Years of daily orders.
+constexpr int EndedOrders = 3000;
 
 void Print(const char* name, double value, int decimals) {
     std::printf("%s %.*f\n", name, decimals, value);
@@ -52,6 +55,13 @@ Timings ScrollWithFew() {
 
 } // namespace
 
+void PrintKitchenReport() {
+    const KitchenSteps steps = TimeKitchenSteps(EndedOrders);
+    Print("kitchen_step_ms", steps.fresh.median(), 2);
+    Print("kitchen_step_3000_ms", steps.longStanding.median(), 2);
+    Print("kitchen_step_3000_longest_ms", steps.longStanding.longest(), 2);
+}
+
 void PrintBackendReport() {
     const CrowdedBackend backend = TimeReadsBesideNeighbours();
     const AttackedBackend attacked = TimeReadsBesideAttacks();
@@ -59,6 +69,7 @@ void PrintBackendReport() {
     Print("attacked_read_p99_ms", attacked.reads.Percentile(99), 0);
     Print("attacked_peak_mb", attacked.peakMegabytes, 0);
     Print("attacked_read_median_ms", attacked.reads.median(), 0);
+    PrintKitchenReport();
 }
 
 void PrintReport(const QProcessEnvironment& desktop) {

@@ -7,3 +7,5 @@
 void PrintReport(const QProcessEnvironment& desktop);
 /// Only the served backend's figures, which take a minute rather than several.
 void PrintBackendReport();
+/// Only how long a step of the kitchen takes, for a new customer and for one of many years.
+void PrintKitchenReport();

@@ -3,6 +3,7 @@
 #include "local_backend/paths.h"
 #include "local_backend/secrets.h"
 #include "local_backend/sign_in_attempts.h"
+#include "local_backend/sign_ups.h"
 #include "local_backend/tokens.h"
 #include "local_backend/verification.h"
 
@@ -100,8 +101,10 @@ void EraseTraces(const Context& context, const QString& userId) {
 Reply ServeAccounts(const Context& context, const Request& request, const QString& action) {
     RequireKey(context, request);
     const Json body = JsonBody(request);
-    if (action == "signUp")
+    if (action == "signUp") {
+        AdmitSignUp(context);
         return JsonReply(Session(context, SignUp(context, body)));
+    }
     if (action == "signInWithPassword")
         return JsonReply(Session(context, SignIn(context, body)));
     if (action == "lookup")
@@ -138,8 +141,11 @@ Account Register(const Context& context, const QString& email, const QString& pa
 }
 
 void Erase(const Context& context, const Account& account) {
-    if (!account.isAnonymous())
+    if (!account.isAnonymous()) {
         ForgetPhone(context, account.id);
+        // Whoever takes the address next starts with no wrong passwords against it.
+        ForgiveSignIns(context, account.email);
+    }
     EraseTraces(context, account.id);
     context.store.Delete(UserPath(account.id));
     context.store.DeleteBelow(UserPath(account.id));

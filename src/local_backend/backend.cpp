@@ -6,6 +6,7 @@
 #include "local_backend/functions.h"
 #include "local_backend/invitations.h"
 #include "local_backend/kitchen.h"
+#include "local_backend/readers.h"
 #include "local_backend/secrets.h"
 #include "local_backend/storage.h"
 
@@ -21,6 +22,8 @@ namespace {
 constexpr auto SettingsPath = "private/settings";
 constexpr auto CataloguePath = "private/catalogue";
 constexpr int SigningKeyLength = 43;
+/// As many as read at once, which is more than the server has workers for reads.
+constexpr int MostReaders = 16;
 
 codec::Json KeptSettings(Store& store, double now) {
     Transaction transaction(store);
@@ -33,24 +36,43 @@ codec::Json KeptSettings(Store& store, double now) {
     return drawn;
 }
 
+QString FilesRoot(const Settings& settings) {
+    return "/v0/b/" + settings.storageBucket + "/o";
+}
+
+QString DocumentsAction(const Settings& settings, const QString& action) {
+    return "/v1/" + DocumentsRoot(settings) + ':' + action;
+}
+
+QString PathOf(const Request& request) {
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(request.path()));
+}
+
+/// Downloads and reads of documents, which change nothing.
+bool OnlyReads(const Settings& settings, const Request& request) {
+    const QString path = PathOf(request);
+    return (request.method == "GET" && path.startsWith(FilesRoot(settings) + '/')) ||
+           (request.method == "POST" && path == DocumentsAction(settings, "batchGet"));
+}
+
 Reply Route(const Context& context, const Request& request) {
     Require(request.body.size() <= MaxBodyBytes, Status::TooLarge, "The request is too large.");
     const Settings& settings = context.settings;
-    QString rest = QString::fromUtf8(QByteArray::fromPercentEncoding(request.path()));
+    QString rest = PathOf(request);
     const auto enters = [&rest](const QString& prefix) {
         const bool isBelow = rest.startsWith(prefix);
         rest.remove(0, isBelow ? prefix.size() : 0);
         return isBelow;
     };
 
-    if (request.method == "GET" && enters("/v0/b/" + settings.storageBucket + "/o/"))
+    if (request.method == "GET" && enters(FilesRoot(settings) + '/'))
         return ServeFile(context, request, rest);
     if (request.method == "POST") {
-        if (rest == "/v1/" + DocumentsRoot(settings) + ":batchGet")
+        if (rest == DocumentsAction(settings, "batchGet"))
             return GetDocuments(context, request);
-        if (rest == "/v1/" + DocumentsRoot(settings) + ":commit")
+        if (rest == DocumentsAction(settings, "commit"))
             return CommitWrites(context, request);
-        if (rest == "/v0/b/" + settings.storageBucket + "/o")
+        if (rest == FilesRoot(settings))
             return AcceptUpload(context, request);
         if (rest == "/securetoken.googleapis.com/v1/token")
             return RenewToken(context, request);
@@ -67,6 +89,7 @@ void Lay(const Context& context, const Catalogue& catalogue) {
         context.Write(path, fields);
     for (const auto& [path, bytes] : catalogue.files)
         context.store.WriteFile(path, bytes);
+    context.store.NoteTraces();
     context.Write(CataloguePath, {{"dateTime", context.now}});
 }
 
@@ -104,14 +127,32 @@ auto Backend::_Transact(Work work) {
     }
 }
 
+std::optional<Reply> Backend::_Read(const Request& request) {
+    if (!_readers || !OnlyReads(_settings, request))
+        return std::nullopt;
+    const Readers::Lease reader = _readers->Take();
+    const Transaction snapshot(*reader);
+    const Context context{*reader, _options, _settings, _signingKey, _options.clock()};
+    // Only the writer takes the kitchen's steps, so that every order is read as it stands now.
+    if (!_isKitchenHeld && context.store.IsTicketDue(context.now))
+        return std::nullopt;
+    return Route(context, request);
+}
+
 Backend::Backend(Options options) : _options(std::move(options)) {
     try {
         _store = std::make_unique<Store>(_options.dataFolder, _options.isSynced);
+        if (!_options.dataFolder.isEmpty())
+            _readers = std::make_unique<Readers>(_options.dataFolder, MostReaders);
         const codec::Json kept = KeptSettings(*_store, _options.clock());
         _settings = codec::FromJson<Settings>(kept).value_or(Settings());
         _signingKey = codec::MemberText(kept, "signingKey").toUtf8();
         if (_settings.passPhrase.isEmpty() || _signingKey.isEmpty())
             throw DataFault(DataFault::Cause::Damaged, "its settings are damaged");
+        // Before any request, and without the kitchen, which moves on only once it is asked.
+        Transaction transaction(*_store);
+        ForgetGuestAccounts({*_store, _options, _settings, _signingKey, _options.clock()});
+        transaction.Commit();
     } catch (const DataFault& fault) {
         throw DataFault(fault.cause, "Cannot use the data folder " + _options.dataFolder + ": " + fault.what());
     } catch (const std::exception& error) {
@@ -130,6 +171,8 @@ Reply Backend::Handle(const Request& sent) {
     try {
         Request request = WithJsonBody(sent);
         request.arguments = OpenArguments(request, _settings.passPhrase);
+        if (auto reply = _Read(request))
+            return std::move(*reply);
         return _Transact([&](const Context& context) { return Route(context, request); });
     } catch (const Failure& failure) {
         return ErrorReply(failure.status, failure.what());
@@ -165,7 +208,7 @@ QString Backend::IssueInvitation(const InvitationTerms& terms) {
 
 void Backend::HoldKitchen(bool isHeld) {
     _Transact([&](const Context& context) {
-        if (std::exchange(_isKitchenHeld, isHeld) && !isHeld)
+        if (_isKitchenHeld.exchange(isHeld) && !isHeld)
             ResumeKitchen(context);
     });
 }

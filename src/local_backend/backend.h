@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,11 +19,13 @@
 
 namespace local_backend {
 
+class Readers;
 class Store;
 struct Context;
 
 /// The four services behind one handler. Any thread may call it. Each call is one transaction, and first lets the
-/// kitchen catch up with the clock. All but `Handle` throw std::runtime_error when they cannot do what is asked.
+/// kitchen catch up with the clock; reads of documents and files are served beside the writer, from a snapshot in
+/// which no step of the kitchen is due. All but `Handle` throw std::runtime_error when they cannot do what is asked.
 class Backend {
 public:
     explicit Backend(Options options = {});
@@ -34,7 +37,8 @@ public:
     /// The latest request that failed for want of room or on damaged data, if any did.
     std::optional<DataFault> lastFault() const;
 
-    /// Puts every document and file of `catalogue` in place.
+    /// Puts every document and file of `catalogue` in place, and notes whose the users' orders and feedback among them
+    /// are.
     void LayIn(const Catalogue& catalogue);
     /// The same, unless this data has had a catalogue already; `make` is then not called.
     void LayInOnce(const std::function<Catalogue(double nowMillis)>& make);
@@ -69,13 +73,17 @@ public:
 private:
     template <typename Work>
     auto _Transact(Work work);
+    /// None unless the request only reads, and may be served beside the writer.
+    std::optional<Reply> _Read(const Request& request);
 
     const Options _options;
     std::mutex _mutex;
     std::unique_ptr<Store> _store;
+    /// None when the data is in memory, where only the writer can see it.
+    std::unique_ptr<Readers> _readers;
     Settings _settings;
     QByteArray _signingKey;
-    bool _isKitchenHeld = false;
+    std::atomic<bool> _isKitchenHeld = false;
     mutable std::mutex _faultMutex;
     std::optional<DataFault> _lastFault;
 };

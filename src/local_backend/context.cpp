@@ -18,6 +18,10 @@ void Context::Write(const QString& path, const codec::Json& fields) const {
     store.Write(path, fields, now);
 }
 
+void Context::WriteEntry(const QString& path, const QString& key, const codec::Json& value) const {
+    store.WriteEntry(path, key, value, now);
+}
+
 void Context::Merge(const QString& path, const codec::Json& patch) const {
     codec::Json fields = Read(path);
     fields.merge_patch(patch);

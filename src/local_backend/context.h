@@ -29,6 +29,8 @@ struct Context {
     /// An empty object when the document is missing.
     codec::Json Read(const QString& path) const;
     void Write(const QString& path, const codec::Json& fields) const;
+    /// Sets one entry of a map document, in time that does not grow with the map.
+    void WriteEntry(const QString& path, const QString& key, const codec::Json& value) const;
     /// Lays `patch` over the document, map by map; a null removes its key.
     void Merge(const QString& path, const codec::Json& patch) const;
     /// Changes a whole number of the document, but not to below zero.

@@ -59,7 +59,9 @@ void FileComplaint(Call& call) {
                       {"dateTime", call.now},
                       {"complaint", Prose(call.Text("complaint"), MaxComplaintLength)},
                       {"userInfo", Prose(call.Text("userInfo"), MaxUserInfoLength)}});
+    // Bounded for each order, so it does not count against the account.
     call.store.AddTrace(call.caller.id, path, true);
+    call.store.CountTrace(call.caller.id, path, false);
     call.Add(counted, orderCode, 1);
 }
 

@@ -7,6 +7,7 @@
 #include "local_backend/invitations.h"
 #include "local_backend/orders.h"
 #include "local_backend/quota.h"
+#include "local_backend/store_bound.h"
 #include "local_backend/tokens.h"
 #include "local_backend/verification.h"
 
@@ -63,6 +64,8 @@ Reply CallFunction(const Context& context, const Request& request, const QString
     const QString& passPhrase = context.settings.passPhrase;
 
     Call call{context, *sender, Arguments(request, passPhrase)};
+    // An order under way may still be moved, and an account deleted, however full the store is.
+    RequireStoreRoom(context, function == ChangeOrderStatus || function == DeleteAccount ? 0 : 1);
     // Whatever a call makes or grows is the caller's, wherever it is kept.
     const Usage before = DocumentUsage(context, *sender);
     try {

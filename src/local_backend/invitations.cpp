@@ -20,6 +20,16 @@ QString InvitationPath(const QString& code) {
     return "invitations/" + code;
 }
 
+/// A guest as the invitation remembers them: by a keyed hash of their verified number, and of this invitation, so
+/// that a number takes one use however many accounts it passes through, and nothing names an account or a number.
+QString GuestKey(const Context& context, const QString& invitationCode, const QString& phone) {
+    return Signature((invitationCode + ' ' + phone).toUtf8(), KeyFor("invitation guest", context.signingKey));
+}
+
+QString PhoneOf(const Context& context, const QString& userId) {
+    return MemberText(context.Read(UserSecretPath(userId)), "phone");
+}
+
 /// The path of the restaurant that invites.
 QString Inviter(const Context& context, const QString& wantedCode) {
     QStringList candidates = RestaurantPaths(context, wantedCode.isEmpty() ? "*" : wantedCode);
@@ -54,18 +64,37 @@ void RedeemInvitation(Call& call) {
                      MemberText(invitation, "batchCode") == call.Text("batchCode"),
                  "WRONG_QR_CODE");
     RefuseUnless(call.now < MemberOr(invitation, "endsAt", 0.0), "WRONG_QR_DATETIME");
-    // A user who scans it again takes no second use.
-    QStringList guests = MemberOr(invitation, "guests", QStringList());
-    if (!guests.contains(call.caller.id)) {
+    // A number that scans it again takes no second use.
+    QStringList guests = MemberOr(invitation, "guestKeys", QStringList());
+    const QString guest = GuestKey(call, call.Text("invitationCode"), PhoneOf(call, call.caller.id));
+    if (!guests.contains(guest)) {
         RefuseUnless(MemberOr(invitation, "uses", 0) > 0, "WRONG_QR_COUNTER");
-        guests << call.caller.id;
-        call.Merge(path, {{"uses", MemberOr(invitation, "uses", 0) - 1}, {"guests", codec::ToJson(guests)}});
+        guests << guest;
+        call.Merge(path, {{"uses", MemberOr(invitation, "uses", 0) - 1}, {"guestKeys", codec::ToJson(guests)}});
     }
 
     const Json inviter = {{"inviterRestaurantCode", partnerCode},
                           {"inviterRestaurantCityCode", MemberText(invitation, "cityCode")}};
     call.Merge(UserSecretPath(call.caller.id), inviter);
     call.reply.update(inviter);
+}
+
+void ForgetGuestAccounts(const Context& context) {
+    for (const QString& path : context.store.PathsBelow("invitations")) {
+        Json invitation = context.Read(path);
+        if (!invitation.contains("guests"))
+            continue;
+        QStringList keys = MemberOr(invitation, "guestKeys", QStringList());
+        for (const QString& userId : MemberOr(invitation, "guests", QStringList())) {
+            const QString phone = PhoneOf(context, userId);
+            const QString key = GuestKey(context, path.section('/', 1), phone);
+            if (!phone.isEmpty() && !keys.contains(key))
+                keys << key;
+        }
+        invitation.erase("guests");
+        invitation["guestKeys"] = codec::ToJson(keys);
+        context.Write(path, invitation);
+    }
 }
 
 void RefuseUnlessInvited(const Call& call) {

@@ -8,6 +8,8 @@ namespace local_backend {
 /// The text of its QR code.
 QString NewInvitation(const Context& context, const InvitationTerms& terms);
 void RedeemInvitation(Call& call);
+/// Invitations kept their guests by account once: each is put down by its number, or forgotten with its account.
+void ForgetGuestAccounts(const Context& context);
 
 void RefuseUnlessInvited(const Call& call);
 

@@ -65,12 +65,17 @@ void Settle(const Context& context, const Ticket& ticket, const Json& order, Bal
 
 void Keep(const Context& context, const Ticket& ticket, const Json& order, Balance before) {
     Json summary = Json::object();
-    for (const char* key : {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"})
-        summary[key] = Member(order, key);
+    for (const char* key : {"restaurant", "dateTime", "isRated", "orderStatus", "cancellationReason"}) {
+        if (!Member(order, key).is_null())
+            summary[key] = Member(order, key);
+    }
+    const QString userId = MemberText(order, "userCode");
     context.Write(PathOf(ticket), order);
-    context.store.AddTrace(MemberText(order, "userCode"), PathOf(ticket), true);
-    context.Merge(SummariesPath(MemberText(order, "userCode"), MemberText(Member(order, "address"), "code")),
-                  {{ticket.orderCode, summary}});
+    // An order counts against its customer while it is under way; the one that has ended is the restaurant's record.
+    context.store.AddTrace(userId, PathOf(ticket), true);
+    context.store.CountTrace(userId, PathOf(ticket), IsCurrent(StatusOf(order)));
+    // One entry of the address's summaries, which keep every order: a step costs as much however long they are.
+    context.WriteEntry(SummariesPath(userId, MemberText(Member(order, "address"), "code")), ticket.orderCode, summary);
     Settle(context, ticket, order, before);
     Schedule(context, ticket, StatusOf(order));
 }

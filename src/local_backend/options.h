@@ -20,6 +20,8 @@ struct Options {
     /// Whether a change reaches the disk before it is answered.
     bool isSynced = true;
     int passwordRounds = 210'000;
+    /// What the database may grow to, its documents, files and accounts together, before it refuses to grow.
+    qint64 mostStoreBytes = qint64{1024} * 1024 * 1024;
     /// Runs each stretching of a password, outside the backend's lock, on the thread of its request; it must call
     /// `stretch` once. A host may count, bound or pace them here.
     std::function<void(const std::function<void()>& stretch)> stretching = [](const auto& stretch) { stretch(); };

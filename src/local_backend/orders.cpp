@@ -4,6 +4,7 @@
 #include "local_backend/kitchen.h"
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
+#include "local_backend/rules.h"
 #include "local_backend/verification.h"
 
 namespace local_backend {
@@ -17,21 +18,53 @@ constexpr int PaymentMethods = 3;
 /// The limits of the basket's note and of the reason that the app gives for a cancellation.
 constexpr qsizetype MaxNotesLength = 100;
 constexpr qsizetype MaxReasonLength = 100;
+/// Orders that a user may cancel in a day, counted from the first; each is kept, but counts against nobody.
+constexpr int MaxCancelledADay = 10;
+
+QString CancellationsPath(const QString& userId) {
+    return UserPath(userId) + "/other/cancellations";
+}
+
+/// The user's cancellations since the first of the present day's.
+codec::Json Cancellations(const Call& call) {
+    const Json counted = call.Read(CancellationsPath(call.caller.id));
+    return call.now - MemberOr(counted, "since", 0.0) < Day ? counted : Json{{"since", call.now}, {"count", 0}};
+}
+
+/// The name that the catalogue gives the place with that code in one of a document's lists of places, which are
+/// one-entry maps from code to name; empty when it lists no such place.
+QString PlaceName(const Call& call, const QString& path, const char* list, const QString& code) {
+    const Json document = call.Read(path);
+    for (const Json& place : Member(document, list)) {
+        if (place.is_object() && place.size() == 1 && place.contains(code.toStdString()))
+            return MemberText(place, code.toStdString());
+    }
+    return {};
+}
 
 /// One of the caller's own addresses, full, in the order's city, and in a neighbourhood that the restaurant serves:
-/// the app offers no other. The order keeps it as we have it stored.
+/// the app offers no other. The order keeps its name and details as we have them stored, within the app's fields,
+/// and names its places as the catalogue does, so that the restaurant reads where the codes say.
 Json AddressFrom(const Call& call, const Json& sent, const Ticket& ticket) {
     const Json user = call.Read(UserPath(call.caller.id));
     const Json& own = Entry(user, "addresses", CodeIn(sent, "code"));
+    const QString district = MemberText(own, "districtCode");
     const QString neighbourhood = MemberText(own, "neighbourhoodCode");
-    const bool isFull = MemberOr(own, "isActive", true) && !MemberText(own, "districtCode").isEmpty() &&
+    const bool isFull = MemberOr(own, "isActive", true) && IsSegment(district) && IsSegment(neighbourhood) &&
                         !MemberText(own, "name").isEmpty() && !MemberText(own, "details").isEmpty();
-    RefuseUnless(isFull && MemberText(own, "cityCode") == ticket.cityCode && IsSegment(neighbourhood) &&
+    RefuseUnless(isFull && FitsTheAddressForm(own) && MemberText(own, "cityCode") == ticket.cityCode &&
                      call.Read("neighbourhoods/" + neighbourhood).contains(ticket.restaurantCode.toStdString()),
                  "WRONG_ADDRESS");
-    Json address = {{"code", MemberText(own, "code")}};
-    for (const char* key : {"name", "cityName", "districtName", "neighbourhoodName", "details"})
-        address[key] = MemberText(own, key);
+    const QString cityPath = "cities/" + ticket.cityCode;
+    const Json address = {
+        {"code", MemberText(own, "code")},
+        {"name", MemberText(own, "name")},
+        {"cityName", MemberText(Member(call.Read("caches/cities"), ticket.cityCode.toStdString()), "name")},
+        {"districtName", PlaceName(call, cityPath, "districts", district)},
+        {"neighbourhoodName", PlaceName(call, cityPath + "/districts/" + district, "neighbourhoods", neighbourhood)},
+        {"details", MemberText(own, "details")}};
+    for (const char* key : {"cityName", "districtName", "neighbourhoodName"})
+        RefuseUnless(!MemberText(address, key).isEmpty(), "WRONG_ADDRESS");
     return address;
 }
 
@@ -108,6 +141,7 @@ void PlaceOrder(Call& call) {
     RefuseUnless(!Lists(call.Read(UserPath(call.caller.id) + "/other/blocked"), "all", ticket.restaurantCode),
                  "BLOCKED");
     RefuseUnless(!HasOrderUnderWay(call), "ORDER_IN_PROGRESS");
+    RefuseUnless(MemberOr(Cancellations(call), "count", 0) < MaxCancelledADay, "TOO_MANY_CANCELLATIONS");
 
     const Json order = OrderFrom(call, sent, ticket, restaurant);
     // Nobody is charged a price that they have not seen.
@@ -128,8 +162,13 @@ void ChangeOrderStatus(Call& call) {
     const OrderStatus from = StatusOf(OwnOrder(call));
     const OrderStatus to = StatusOf(call.arguments);
     RefuseUnless(IsUsersMove(from, to), "WRONG_STATUS");
-    SetStatus(call, TicketOf(call, call.Code("orderCode")).value(), to,
-              Prose(MemberText(call.arguments, "cancellationReason"), MaxReasonLength));
+    const QString reason = Prose(MemberText(call.arguments, "cancellationReason"), MaxReasonLength);
+    if (to == OrderStatus::CANCELLED_BY_USER) {
+        Json cancellations = Cancellations(call);
+        cancellations["count"] = MemberOr(cancellations, "count", 0) + 1;
+        call.Write(CancellationsPath(call.caller.id), cancellations);
+    }
+    SetStatus(call, TicketOf(call, call.Code("orderCode")).value(), to, reason);
 }
 
 Json OwnOrder(const Call& call) {

@@ -4,7 +4,9 @@
 #include "local_backend/paths.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <climits>
 #include <cmath>
 
 namespace local_backend {
@@ -17,6 +19,9 @@ using codec::MemberText;
 constexpr double LeastScore = 2;
 constexpr double MostScore = 10;
 constexpr double ScoreStep = 2;
+/// The address form's fields.
+constexpr qsizetype MaxAddressNameLength = 24;
+constexpr qsizetype MaxAddressDetailsLength = 200;
 
 bool IsOwn(const std::optional<Account>& sender, const QString& path) {
     return sender && (path + '/').startsWith(UserPath(sender->id) + '/');
@@ -78,15 +83,42 @@ bool HasCompletedOrderAt(Store& store, const QString& userId, const QString& res
     return false;
 }
 
+/// As the app keeps them: how often the user has rated, and the means of their scores, 0 before the first. A value
+/// stored before they were checked may stay as it is.
+bool IsOwnRating(const Json& before, const Json& after) {
+    const auto isKept = [&](const char* key) { return IsSame(Member(before, key), Member(after, key)); };
+    const Json& count = Member(after, "ratingCount");
+    if (!isKept("ratingCount") && !count.is_null() &&
+        !(count.is_number_integer() && count.get<qint64>() >= 0 && count.get<qint64>() <= INT_MAX))
+        return false;
+    return std::ranges::all_of(std::array{"tasteScore", "portionScore"}, [&](const char* key) {
+        const Json& score = Member(after, key);
+        const double value = score.is_number() ? score.get<double>() : -1;
+        return isKept(key) || score.is_null() || value == 0 || (value >= LeastScore && value <= MostScore);
+    });
+}
+
+/// Each address that the user adds or changes fits the form's fields; one that is stored already may stay.
+bool AreOwnAddresses(const Json& before, const Json& after) {
+    if (!after.is_array())
+        return after.is_null() || IsSame(before, after);
+    const Json& kept = before.is_array() ? before : Json::array();
+    return std::ranges::all_of(after, [&](const Json& address) {
+        return FitsTheAddressForm(address) ||
+               std::ranges::any_of(kept, [&](const Json& old) { return IsSame(old, address); });
+    });
+}
+
 bool MayWriteUser(Json before, Json after) {
     // The counters are the backend's, but a new user's document names them, as zero.
     for (const char* counter : {"orderCount", "rewardsSpent"}) {
         before.emplace(counter, 0);
         after.emplace(counter, 0);
     }
-    return DiffersOnlyIn(
-        before, after,
-        {"activeAddressCode", "addresses", "ratingCount", "tasteScore", "portionScore", "lastSeenNotification"});
+    return DiffersOnlyIn(before, after,
+                         {"activeAddressCode", "addresses", "ratingCount", "tasteScore", "portionScore",
+                          "lastSeenNotification"}) &&
+           IsOwnRating(before, after) && AreOwnAddresses(Member(before, "addresses"), Member(after, "addresses"));
 }
 
 bool MayWriteSummaries(const Json& before, const Json& after) {
@@ -118,6 +150,14 @@ bool MayWriteOrder(const Account& sender, const Json& before, const Json& after)
 }
 
 } // namespace
+
+bool FitsTheAddressForm(const Json& address) {
+    const auto fits = [&](const char* key, qsizetype maxLength) {
+        const Json& text = Member(address, key);
+        return text.is_null() || (text.is_string() && MemberText(address, key).size() <= maxLength);
+    };
+    return fits("name", MaxAddressNameLength) && fits("details", MaxAddressDetailsLength);
+}
 
 bool MayRead(const std::optional<Account>& sender, const QString& path, Store& store) {
     const QString collection = path.section('/', 0, 0);

@@ -20,6 +20,9 @@ bool MayRead(const std::optional<Account>& sender, const QString& path, Store& s
 /// A rating needs the user's history, which `store` has.
 bool MayWrite(const std::optional<Account>& sender, const Change& change, Store& store);
 
+/// Whether the address's name and details fit the app's form, as an order needs them to.
+bool FitsTheAddressForm(const codec::Json& address);
+
 /// The files below "users/<id>/" are that user's own. All others are public, and nobody may upload them.
 bool MayReadFile(const std::optional<Account>& sender, const QString& path);
 bool MayWriteFile(const std::optional<Account>& sender, const QString& path);

@@ -4,6 +4,7 @@
 #include "local_backend/quota.h"
 #include "local_backend/rules.h"
 #include "local_backend/secrets.h"
+#include "local_backend/store_bound.h"
 #include "local_backend/tokens.h"
 
 #include <QRegularExpression>
@@ -58,6 +59,7 @@ Reply AcceptUpload(const Context& context, const Request& request) {
     Require(MayWriteFile(sender, path), Status::Denied, "Permission denied.");
     const QByteArray bytes = UploadedBytes(request);
     RequireFileRoom(context, *sender, path, bytes.size());
+    RequireStoreRoom(context, bytes.size() - context.store.FileSize(path).value_or(0));
     context.store.WriteFile(path, bytes);
     return Metadata(context, path);
 }

@@ -27,23 +27,47 @@ constexpr auto Schema = R"(
     CREATE TABLE IF NOT EXISTS tickets (
         code TEXT PRIMARY KEY, restaurant TEXT NOT NULL, city TEXT NOT NULL, due REAL NOT NULL);
     CREATE INDEX IF NOT EXISTS tickets_by_due ON tickets (due);
+    CREATE TABLE IF NOT EXISTS entries (
+        path TEXT NOT NULL REFERENCES documents (path) ON DELETE CASCADE, key TEXT NOT NULL, member BLOB NOT NULL,
+        UNIQUE (path, key));
+    CREATE VIEW IF NOT EXISTS sizes AS SELECT path, length(fields) +
+        coalesce((SELECT sum(length(member) + 1) - 1 FROM entries WHERE entries.path = documents.path), 0) AS bytes
+        FROM documents;
     COMMIT;
 )";
 
-/// Whose is what outside their own documents, so that an account's traces are found without reading everyone's. A
-/// database from before it is indexed once, from the documents that users' requests write: orders and complaints,
+/// A map that grows by one entry at a time, such as an address's order summaries, is kept by its entries, each its
+/// member's wire text (`"key":value`) in the order that the map had them; its document then holds `{}`. So one entry
+/// is written in time that does not grow with the others, and the map is joined again when it is read. Any document
+/// that has no entries is whole, as every document was before; `sizes` has each document's size as it is served.
+constexpr auto EmptyFields = "{}";
+
+QByteArray MemberOf(const std::string& key, const codec::Json& wireValue) {
+    return codec::WriteJson(key) + ':' + codec::WriteJson(wireValue);
+}
+
+/// Whose is what outside their own documents, so that an account's traces are found without reading everyone's, and
+/// what of it counts against the account: an order while it is under way. A database from before it is indexed
+/// once, as is one from before the count, from the documents that users' requests write: orders and complaints,
 /// which name their user, and the maps of scores and comments, whose keys are users.
 constexpr auto TraceSchema = R"(
-    BEGIN IMMEDIATE;
-    CREATE TABLE IF NOT EXISTS traces (owner TEXT NOT NULL, path TEXT NOT NULL, whole INTEGER NOT NULL, PRIMARY KEY (owner, path));
-    INSERT OR IGNORE INTO traces SELECT fields ->> '$.userCode.stringValue', path, 1 FROM documents
+    DROP TABLE IF EXISTS traces;
+    CREATE TABLE traces (owner TEXT NOT NULL, path TEXT NOT NULL, whole INTEGER NOT NULL, counted INTEGER NOT NULL,
+                         PRIMARY KEY (owner, path));
+    CREATE INDEX traces_counted ON traces (owner) WHERE counted;
+)";
+
+/// Notes the traces of what is laid in from outside a user's requests, such as a database from before.
+constexpr auto IndexTraces = R"(
+    INSERT OR IGNORE INTO traces SELECT fields ->> '$.userCode.stringValue', path, 1,
+            path GLOB 'partners/*/orders/*' AND coalesce(CAST(fields ->> '$.orderStatus.integerValue' AS INTEGER), 0) < 4
+        FROM documents
         WHERE (path GLOB 'partners/*/orders/*' OR path GLOB 'partners/*/complaints/*')
           AND path NOT GLOB '*/*/*/*/*' AND fields ->> '$.userCode.stringValue' IS NOT NULL;
-    INSERT OR IGNORE INTO traces SELECT entry.key, documents.path, 0 FROM documents, json_each(documents.fields) AS entry
+    INSERT OR IGNORE INTO traces SELECT entry.key, documents.path, 0, 0 FROM documents, json_each(documents.fields) AS entry
         WHERE (documents.path GLOB 'partners/*/secret/scores'
                OR documents.path GLOB 'restaurants/*/restaurants/*/comments/*')
           AND documents.path NOT GLOB '*/*/*/*/*/*/*';
-    COMMIT;
 )";
 
 /// Makes the folder, and the file in it for its owner's eyes alone; SQLite gives its journals the same mode. A folder
@@ -171,24 +195,79 @@ Store::Store(const QString& folder, bool isSynced) {
                                                SQLite::OPEN_READWRITE, BusyTimeoutMillis);
         _database->exec(isSynced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
         _database->exec("PRAGMA journal_mode = WAL");
+        _database->exec("PRAGMA foreign_keys = ON");
         _database->exec(Schema);
-        if (!_database->tableExists("traces"))
+        if (_database->execAndGet("SELECT count(*) FROM pragma_table_info('traces') WHERE name = 'counted'").getInt() ==
+            0) {
+            _database->exec("BEGIN IMMEDIATE");
             _database->exec(TraceSchema);
+            _database->exec(IndexTraces);
+            _database->exec("COMMIT");
+        }
     } catch (const SQLite::Exception& error) {
         RethrowAsFault(error, _database ? _database->getHandle() : nullptr);
     }
 }
 
+std::unique_ptr<Store> Store::Reader(const QString& folder) {
+    std::unique_ptr<Store> reader(new Store());
+    reader->_isReader = true;
+    try {
+        reader->_database = std::make_unique<SQLite::Database>(QDir(folder).filePath("backend.sqlite").toStdString(),
+                                                               SQLite::OPEN_READONLY, BusyTimeoutMillis);
+    } catch (const SQLite::Exception& error) {
+        RethrowAsFault(error, nullptr);
+    }
+    return reader;
+}
+
 Store::~Store() = default;
 
 std::optional<WireDocument> Store::ReadWire(const QString& path) {
-    return _Row<WireDocument>("SELECT fields, created, updated FROM documents WHERE path = ?", path);
+    auto document = _Row<WireDocument>("SELECT fields, created, updated FROM documents WHERE path = ?", path);
+    if (document && document->fields == EmptyFields) {
+        const QByteArrayList members =
+            _Rows<QByteArray>("SELECT member FROM entries WHERE path = ? ORDER BY rowid", path);
+        if (!members.isEmpty())
+            document->fields = '{' + members.join(',') + '}';
+    }
+    return document;
 }
 
 void Store::WriteWire(const QString& path, const QByteArray& fields, double now) {
-    _Run("INSERT INTO documents VALUES (?1, ?2, ?2, ?3) ON CONFLICT (path) "
-         "DO UPDATE SET fields = ?3, updated = max(?2, updated + 1) WHERE fields != ?3",
-         path, std::round(now * MicrosPerMilli), fields);
+    if (!_Row<QString>("SELECT key FROM entries WHERE path = ? LIMIT 1", path)) {
+        _Run("INSERT INTO documents VALUES (?1, ?2, ?2, ?3) ON CONFLICT (path) "
+             "DO UPDATE SET fields = ?3, updated = max(?2, updated + 1) WHERE fields != ?3",
+             path, std::round(now * MicrosPerMilli), fields);
+        return;
+    }
+    // Kept by its entries, it stays so.
+    if (ReadWire(path).value().fields == fields)
+        return;
+    _Run("DELETE FROM entries WHERE path = ?", path);
+    _Split(path, fields);
+    _Touch(path, now);
+}
+
+void Store::WriteEntry(const QString& path, const QString& key, const codec::Json& value, double now) {
+    const QByteArray member = MemberOf(key.toStdString(), codec::ToWireValue(value));
+    if (_Row<QByteArray>("SELECT member FROM entries WHERE path = ? AND key = ?", path, key) == member)
+        return;
+    const auto fields = _Row<QByteArray>("SELECT fields FROM documents WHERE path = ?", path);
+    if (!fields) {
+        _Run("INSERT INTO documents VALUES (?1, ?2, ?2, ?3)", path, std::round(now * MicrosPerMilli),
+             QByteArray(EmptyFields));
+    } else {
+        // Kept whole until now, as a database from before keeps every map.
+        if (*fields != EmptyFields) {
+            _Split(path, *fields);
+            _Run("UPDATE documents SET fields = ?2 WHERE path = ?1", path, QByteArray(EmptyFields));
+        }
+        _Touch(path, now);
+    }
+    _Run(
+        "INSERT INTO entries (path, key, member) VALUES (?1, ?2, ?3) ON CONFLICT (path, key) DO UPDATE SET member = ?3",
+        path, key, member);
 }
 
 std::optional<codec::Json> Store::Read(const QString& path) {
@@ -218,7 +297,7 @@ QStringList Store::PathsBelow(const QString& path) {
 }
 
 Usage Store::DocumentUsage(const QString& path) {
-    return _Row<Usage>("SELECT count(*), coalesce(sum(length(fields)), 0) FROM documents "
+    return _Row<Usage>("SELECT count(*), coalesce(sum(bytes), 0) FROM sizes "
                        "WHERE path = ?1 OR (path > ?1 || '/' AND path < ?1 || '0')",
                        path)
         .value();
@@ -227,6 +306,17 @@ Usage Store::DocumentUsage(const QString& path) {
 void Store::DeleteBelow(const QString& path) {
     _Run("DELETE FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
     _Run("DELETE FROM files WHERE path > ?1 || '/' AND path < ?1 || '0'", path);
+}
+
+void Store::DeleteUnchangedSince(const QString& path, double time) {
+    _Run("DELETE FROM documents WHERE path > ?1 || '/' AND path < ?1 || '0' AND updated < ?2", path,
+         std::round(time * MicrosPerMilli));
+}
+
+qint64 Store::UsedBytes() {
+    return _Row<qint64>("SELECT (page_count - freelist_count) * page_size "
+                        "FROM pragma_page_count(), pragma_freelist_count(), pragma_page_size()")
+        .value();
 }
 
 std::optional<QByteArray> Store::ReadFile(const QString& path) {
@@ -281,7 +371,19 @@ void Store::DeleteAccount(const QString& id) {
 }
 
 void Store::AddTrace(const QString& owner, const QString& path, bool isWhole) {
-    _Run("INSERT OR IGNORE INTO traces VALUES (?, ?, ?)", owner, path, double(isWhole));
+    _Run("INSERT OR IGNORE INTO traces VALUES (?1, ?2, ?3, ?3)", owner, path, double(isWhole));
+}
+
+void Store::CountTrace(const QString& owner, const QString& path, bool isCounted) {
+    _Run("UPDATE traces SET counted = ?3 WHERE owner = ?1 AND path = ?2 AND whole", owner, path, double(isCounted));
+}
+
+void Store::NoteTraces() {
+    try {
+        _database->exec(IndexTraces);
+    } catch (const SQLite::Exception& error) {
+        RethrowAsFault(error, _database->getHandle());
+    }
 }
 
 QList<Trace> Store::TracesOf(const QString& owner) {
@@ -289,8 +391,8 @@ QList<Trace> Store::TracesOf(const QString& owner) {
 }
 
 Usage Store::WholeTraceUsage(const QString& owner) {
-    return _Row<Usage>("SELECT count(*), coalesce(sum(length(fields)), 0) FROM traces JOIN documents USING (path) "
-                       "WHERE owner = ? AND whole",
+    return _Row<Usage>("SELECT count(*), coalesce(sum(bytes), 0) FROM traces JOIN sizes USING (path) "
+                       "WHERE owner = ? AND counted",
                        owner)
         .value();
 }
@@ -307,13 +409,34 @@ QList<Ticket> Store::TicketsDue(double time) {
     return _Rows<Ticket>("SELECT * FROM tickets WHERE due > 0 AND due <= ? ORDER BY due", time);
 }
 
+bool Store::IsTicketDue(double time) {
+    return _Row<QString>("SELECT code FROM tickets WHERE due > 0 AND due <= ? LIMIT 1", time).has_value();
+}
+
 void Store::WriteTicket(const Ticket& ticket) {
     _Run("REPLACE INTO tickets VALUES (?, ?, ?, ?)", ticket.orderCode, ticket.restaurantCode, ticket.cityCode,
          ticket.due);
 }
 
+void Store::_Split(const QString& path, const QByteArray& fields) {
+    const auto map = codec::ParseJson(fields);
+    if (!map || !map->is_object())
+        throw DataFault(DataFault::Cause::Damaged, "The document " + path + " is damaged");
+    for (const auto& [key, value] : map->items()) {
+        _Run("INSERT INTO entries (path, key, member) VALUES (?, ?, ?)", path, QString::fromStdString(key),
+             MemberOf(key, value));
+    }
+}
+
+void Store::_Touch(const QString& path, double now) {
+    _Run("UPDATE documents SET updated = max(?2, updated + 1) WHERE path = ?1", path, std::round(now * MicrosPerMilli));
+}
+
 Transaction::Transaction(Store& store) : _store(store) {
-    _store._Run("BEGIN IMMEDIATE");
+    if (_store._isReader)
+        _store._Run("BEGIN");
+    else
+        _store._Run("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction() {

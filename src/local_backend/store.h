@@ -62,11 +62,17 @@ public:
 
     /// With no folder the database is in memory.
     Store(const QString& folder, bool isSynced);
+    /// A connection that only reads the database in `folder`, beside its one writer. Each of its transactions reads
+    /// one snapshot, and waits on no commit.
+    static std::unique_ptr<Store> Reader(const QString& folder);
     ~Store();
 
     std::optional<WireDocument> ReadWire(const QString& path);
     /// A change always advances the update time, even when the clock has not.
     void WriteWire(const QString& path, const QByteArray& fields, double now);
+    /// Sets one entry of the map document at `path`, which is made if missing, in time that does not grow with its
+    /// other entries. The update time advances as for any change.
+    void WriteEntry(const QString& path, const QString& key, const codec::Json& value, double now);
     std::optional<codec::Json> Read(const QString& path);
     void Write(const QString& path, const codec::Json& fields, double now);
     void Delete(const QString& path);
@@ -85,6 +91,10 @@ public:
     Usage FileUsageBelow(const QString& path, const QString& except);
     /// Deletes the documents and the files.
     void DeleteBelow(const QString& path);
+    /// Deletes the documents below `path` that have not changed since `time`.
+    void DeleteUnchangedSince(const QString& path, double time);
+    /// What the database holds, by the pages in use.
+    qint64 UsedBytes();
 
     std::optional<Account> AccountById(const QString& id);
     std::optional<Account> AccountByEmail(const QString& email);
@@ -92,16 +102,22 @@ public:
     void AddAccount(const Account& account);
     void DeleteAccount(const QString& id);
 
-    /// Notes that `path` holds something of `owner`'s; a note kept already stays as it is.
+    /// Notes that `path` holds something of `owner`'s, which counts against them when it is theirs whole; a note kept
+    /// already stays as it is.
     void AddTrace(const QString& owner, const QString& path, bool isWhole);
+    /// Whether the document, which is someone's whole, counts against them.
+    void CountTrace(const QString& owner, const QString& path, bool isCounted);
+    /// Notes whose the documents of users' requests are, where they were put in place by other means.
+    void NoteTraces();
     QList<Trace> TracesOf(const QString& owner);
-    /// The documents that are the owner's whole, which they may have anywhere.
+    /// The documents that are the owner's whole and count against them, which they may have anywhere.
     Usage WholeTraceUsage(const QString& owner);
     void DeleteTraces(const QString& owner);
 
     std::optional<Ticket> ReadTicket(const QString& orderCode);
     /// The tickets of orders under way that are due at `time` or before, the earliest first.
     QList<Ticket> TicketsDue(double time);
+    bool IsTicketDue(double time);
     void WriteTicket(const Ticket& ticket);
 
 private:
@@ -113,13 +129,20 @@ private:
     std::optional<Row> _Row(std::string_view sql, const Values&... values);
     template <typename... Values>
     void _Run(std::string_view sql, const Values&... values);
+    /// Keeps the whole map `fields` of the document by its entries, after those it has.
+    void _Split(const QString& path, const QByteArray& fields);
+    void _Touch(const QString& path, double now);
+
+    Store() = default;
 
     std::unique_ptr<SQLite::Database> _database;
+    bool _isReader = false;
     /// By their SQL, which is always a literal.
     std::map<std::string_view, std::unique_ptr<SQLite::Statement>> _statements;
 };
 
-/// Undoes its changes unless it is committed. It shuts out other processes' writes from its start.
+/// Undoes its changes unless it is committed. It shuts out other writers from its start; on a reader it holds one
+/// snapshot from its first read.
 class Transaction {
 public:
     explicit Transaction(Store& store);

@@ -1,6 +1,7 @@
 #include "local_backend/verification.h"
 
 #include "codec/hashes.h"
+#include "local_backend/allowance.h"
 #include "local_backend/paths.h"
 #include "local_backend/secrets.h"
 
@@ -20,6 +21,10 @@ constexpr int MaxSends = 5;
 constexpr int MaxTries = 5;
 /// At the codes sent to one number, from whatever accounts, counted like the codes.
 constexpr int MaxGuessesAtANumber = 2 * MaxTries;
+/// Numbers not seen that day, which the whole server may send codes to in an hour, for each costs a text.
+constexpr int MostNewNumbers = 100;
+constexpr double Hour = 60 * Minute;
+constexpr auto NewNumbersPath = "private/newNumbers";
 
 QString VerificationPath(const QString& userId) {
     return "verifications/" + userId;
@@ -70,6 +75,11 @@ void StartVerification(Call& call) {
     const int numberSends = MemberOr(number, "sends", 0);
     RefuseUnless(sends < MaxSends && numberSends < MaxSends, "WRONG_VERIFICATION_COUNTER_A");
     RefuseUnless(sends == 0 || age >= ResendPause, "WRONG_VERIFICATION_DATETIME_A");
+    if (number.empty()) {
+        RefuseUnless(TakeAllowance(call, NewNumbersPath, MostNewNumbers, Hour), "WRONG_VERIFICATION_COUNTER_A");
+        // The counts of a number matter for a day after its last code; as few are new in an hour, this is quick.
+        call.store.DeleteUnchangedSince("numbers", call.now - Day);
+    }
 
     const QString code = RandomText(CodeLength, Digits);
     call.Write(path, {{"proof", QString(Proof(call, phone, code))}, {"sentAt", call.now}, {"sends", sends + 1}});

@@ -7,6 +7,7 @@
 #include "local_backend/demo/codes.h"
 #include "local_backend/order_status.h"
 #include "local_backend/paths.h"
+#include "support/long_customer.h"
 #include "support/small_catalogue.h"
 #include "support/wire.h"
 
@@ -68,9 +69,9 @@ int OrderCount(Neighbourhood& n, const Caller& caller) {
 /// A signature that the backend gave for a file whose name holds claims, laid out as a token with those claims.
 QString ForgedToken(Neighbourhood& n, const Json& claims) {
     const QByteArray encoded = codec::WriteJson(claims).toBase64(UrlSafe);
-    const QString path = UserPath(n.anonymous.id) + "/x." + encoded;
-    EXPECT_EQ(n.Upload(n.anonymous, path, "x").status, 200);
-    const QString token = MemberText(n.Download(n.anonymous, QUrl::toPercentEncoding(path)).json(), "downloadTokens");
+    const QString path = UserPath(n.neighbour.id) + "/x." + encoded;
+    EXPECT_EQ(n.Upload(n.neighbour, path, "x").status, 200);
+    const QString token = MemberText(n.Download(n.neighbour, QUrl::toPercentEncoding(path)).json(), "downloadTokens");
     return "file " + path + '.' + token;
 }
 
@@ -322,10 +323,10 @@ const Attack Attacks[] = {
          std::vector<int> statuses;
          for (int file = 0; file < 4; ++file)
              statuses.push_back(
-                 n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/" + QString::number(file), large).status);
+                 n.Upload(n.neighbour, UserPath(n.neighbour.id) + "/" + QString::number(file), large).status);
          EXPECT_THAT(statuses, testing::ElementsAre(200, 200, 403, 403));
-         EXPECT_EQ(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/0", large).status, 200) << "a replacement";
-         EXPECT_THAT(n.Upload(n.anonymous, UserPath(n.anonymous.id) + "/4", large).error().toStdString(),
+         EXPECT_EQ(n.Upload(n.neighbour, UserPath(n.neighbour.id) + "/0", large).status, 200) << "a replacement";
+         EXPECT_THAT(n.Upload(n.neighbour, UserPath(n.neighbour.id) + "/4", large).error().toStdString(),
                      testing::HasSubstr("at most"));
      }},
     {"TimestampDocumentsWithoutEnd",
@@ -810,9 +811,36 @@ const Attack Attacks[] = {
          ASSERT_EQ(Cancel(n, other, "OTHER", ""), "SUCCESS");
          EXPECT_EQ(Complain(n, other, "OTHER", "O1"), "SUCCESS") << "the bound is one order's";
      }},
+    {"AnonymousAccountKeepsOnlyWhatTheAppWrites",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.anonymous.id);
+         const Json address = {{"code", "home"},
+                               {"cityCode", small::Istanbul},
+                               {"districtCode", small::Kadikoy},
+                               {"neighbourhoodCode", small::Caferaga}};
+         ASSERT_EQ(n.Commit(n.anonymous,
+                            {n.Update(home, {{"activeAddressCode", "home"}, {"addresses", Json::array({address})}}),
+                             n.Update(local_backend::StarsPath(n.anonymous.id, small::Istanbul), Json::object()),
+                             n.Update(home + "/timestamps/timestamp_abcde", {{"value", ""}})})
+                       .status,
+                   200)
+             << "what the app writes before its user registers";
+         const Refusal kept = {403, "An anonymous account may keep at most 20 documents of 64 KB in all."};
+         std::vector<Json> stamps;
+         for (int index = 0; index < 20; ++index)
+             stamps.push_back(n.Update(home + "/timestamps/t" + QString::number(index), {{"value", ""}}));
+         EXPECT_EQ(RefusalOf(n.Commit(n.anonymous, stamps)), kept);
+         EXPECT_EQ(RefusalOf(n.Commit(n.anonymous, {n.Update(home + "/timestamps/large", {{"value", Words(40'000)}})})),
+                   kept);
+         EXPECT_EQ(RefusalOf(n.Upload(n.anonymous, home + "/avatar.png", "x")),
+                   Refusal(403, "An anonymous account keeps no files."));
+         EXPECT_EQ(n.backend().DocumentPaths(home).size(), 2);
+         EXPECT_EQ(n.backend().FilePaths(home), QStringList());
+     }},
     {"WhatACallMakesCountsAgainstTheCaller",
      [](Neighbourhood& n) {
-         // An order makes its summaries and history below the user, and itself below the restaurant.
+         // An order makes its summaries and history below the user, and itself below the restaurant, where it counts
+         // while it is under way.
          const QString home = UserPath(n.neighbour.id);
          const auto own = [&] { return n.backend().DocumentPaths(home).size() + 1; };
          std::vector<Json> stamps;
@@ -838,6 +866,151 @@ const Attack Attacks[] = {
          ASSERT_EQ(n.Commit(n.neighbour, {{{"delete", n.Name(home + "/timestamps/t997")}}}).status, 200);
          EXPECT_EQ(n.Order(n.neighbour, "ROOM"), "SUCCESS") << "with room for all three";
      }},
+    {"ThreeThousandEndedOrdersLeaveRoomForTheNext",
+     [](Neighbourhood& n) {
+         // Years of daily orders, each delivered and complained about, as the backend keeps them.
+         ASSERT_EQ(n.Order(n.neighbour, "FIRST"), "SUCCESS");
+         ASSERT_EQ(Complain(n, n.neighbour, "FIRST", "CFIRST"), "SUCCESS");
+         n.backend().MoveOrder("FIRST", local_backend::OrderStatus::COMPLETE);
+         n.backend().LayIn(EndedOrders(n.backend(), small::Nuri, "FIRST", "CFIRST", 3000));
+
+         ASSERT_EQ(n.Order(n.neighbour, "NEXT"), "SUCCESS");
+         EXPECT_EQ(Complain(n, n.neighbour, "NEXT", "CNEXT"), "SUCCESS");
+         EXPECT_EQ(n.Order(n.neighbour, "TWICE"), "ORDER_IN_PROGRESS") << "what is under way is bounded still";
+         n.backend().MoveOrder("NEXT", local_backend::OrderStatus::COMPLETE);
+         const Json summaries = n.backend().Document(UserPath(n.neighbour.id) + "/orders/home").value();
+         EXPECT_EQ(summaries.size(), 3002) << "every one, which the app lists";
+         EXPECT_TRUE(summaries.contains("FIRST") && summaries.contains("OLD000000") && summaries.contains("NEXT"));
+         EXPECT_EQ(OrderCount(n, n.neighbour), 3002);
+
+         // The restaurant keeps each record until the account goes, and then none is left.
+         const QString orders = "partners/" + small::Nuri + "/orders";
+         const QString complaints = "partners/" + small::Nuri + "/complaints";
+         const auto countOf = [&](const QString& path) { return n.backend().DocumentPaths(path).size(); };
+         const qsizetype othersOrders = countOf(orders) - 3002;
+         const qsizetype othersComplaints = countOf(complaints) - 3002;
+         ASSERT_EQ(n.Result(n.neighbour, "delete", Json::object()), "SUCCESS");
+         EXPECT_EQ(countOf(orders), othersOrders);
+         EXPECT_EQ(countOf(complaints), othersComplaints);
+     }},
+    {"CancelsOrderAfterOrder",
+     [](Neighbourhood& n) {
+         QStringList placed;
+         for (int index = 0; index < 11; ++index) {
+             const QString code = "CANCEL" + QString::number(index);
+             placed << n.Order(n.neighbour, code);
+             if (placed.back() == "SUCCESS")
+                 EXPECT_EQ(Cancel(n, n.neighbour, code, ""), "SUCCESS");
+         }
+         EXPECT_EQ(placed, QStringList(10, "SUCCESS") + QStringList("TOO_MANY_CANCELLATIONS"));
+         n.Later(local_backend::Day);
+         EXPECT_EQ(n.Order(n.neighbour, "NEXTDAY"), "SUCCESS");
+     }},
+    {"ADeletionLeavesNoWrongPasswordsToTheNextOwner",
+     [](Neighbourhood& n) {
+         const QString email = "gecen@ornek.com";
+         const Caller first = n.SignUp(email, "first password");
+         for (int guess = 0; guess < 3; ++guess)
+             EXPECT_EQ(n.SignIn(email, "guess").error(), "INVALID_PASSWORD");
+         ASSERT_EQ(n.Accounts("delete", {{"idToken", first.idToken}}).status, 200);
+         n.SignUp(email, "second password");
+         QStringList answers;
+         for (int guess = 0; guess < FreeGuesses - 1; ++guess)
+             answers << n.SignIn(email, "guess").error();
+         EXPECT_EQ(answers, QStringList(FreeGuesses - 1, "INVALID_PASSWORD"));
+         EXPECT_EQ(n.SignIn(email, "second password").status, 200);
+     }},
+    {"OneNumberRedeemsThroughManyAccounts",
+     [](Neighbourhood& n) {
+         const QString invitation = n.backend().IssueInvitation({.uses = 5});
+         QStringList gone;
+         for (int round = 0; round < 5; ++round) {
+             const Caller caller = n.Verified("gecici" + QString::number(round) + "@ornek.com", Phone(0));
+             EXPECT_EQ(n.Redeem(caller, invitation), "SUCCESS") << "invited again, as the number was";
+             ASSERT_EQ(n.Result(caller, "delete", Json::object()), "SUCCESS");
+             gone << caller.id;
+         }
+         const QString path = "invitations/" + invitation.mid(31, 17);
+         EXPECT_EQ(n.backend().Document(path)->value("uses", -1), 4) << "one number is one use";
+         for (const QString& collection : {"invitations", "users", "partners", "phones", "numbers", "signIns"}) {
+             for (const QString& stored : n.backend().DocumentPaths(collection)) {
+                 const QString text = stored + ' ' + QString::fromStdString(n.backend().Document(stored)->dump());
+                 for (const QString& id : gone)
+                     EXPECT_FALSE(text.contains(id)) << stored.toStdString() << " names a deleted account";
+             }
+         }
+     }},
+    {"AddressesPastTheFormOrNamedForElsewhere",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.neighbour.id);
+         const Json stored = n.backend().Document(home).value()["addresses"][0];
+         const auto with = [&](const Json& changes) {
+             Json address = stored;
+             address.update(changes);
+             return n.Update(home, {{"addresses", Json::array({address})}}, QStringList{"addresses"});
+         };
+         const std::pair<Json, int> writes[] = {{{{"name", Words(25)}}, 403},
+                                                {{{"details", Words(201)}}, 403},
+                                                {{{"details", QString(450'000, 'x')}}, 403},
+                                                {{{"details", Json::array({"Moda Caddesi 12"})}}, 403},
+                                                {{{"name", Words(24)}, {"details", Words(200)}}, 200}};
+         for (const auto& [changes, status] : writes)
+             EXPECT_EQ(n.Commit(n.neighbour, {with(changes)}).status, status) << changes.dump().substr(0, 60);
+
+         // Caferağa by its codes, whatever its names say.
+         ASSERT_EQ(n.Commit(n.neighbour, {with({{"name", "Ev"},
+                                                {"details", "Moda Caddesi 12"},
+                                                {"cityName", "Ankara"},
+                                                {"districtName", "Beşiktaş"},
+                                                {"neighbourhoodName", "Moda (Kadıköy) ..."}})})
+                       .status,
+                   200);
+         ASSERT_EQ(n.Order(n.neighbour, "NAMED"), "SUCCESS");
+         const Json address = n.backend().Document(local_backend::OrderPath(small::Nuri, "NAMED")).value()["address"];
+         EXPECT_EQ(address, Json({{"code", "home"},
+                                  {"name", "Ev"},
+                                  {"cityName", "İstanbul"},
+                                  {"districtName", "Kadıköy"},
+                                  {"neighbourhoodName", "Caferağa"},
+                                  {"details", "Moda Caddesi 12"}}));
+         n.backend().MoveOrder("NAMED", local_backend::OrderStatus::COMPLETE);
+
+         // Stored before the form's bounds were checked, or in a district that holds no such neighbourhood.
+         const std::pair<Json, const char*> refused[] = {{{{"details", Words(450'000)}}, "past the form"},
+                                                         {{{"districtCode", small::Besiktas}}, "another district"}};
+         for (const auto& [changes, attack] : refused) {
+             Json user = n.backend().Document(home).value();
+             user["addresses"][0].update(changes);
+             n.backend().PutDocument(home, user);
+             EXPECT_EQ(n.Order(n.neighbour, "REFUSED"), "WRONG_ADDRESS") << attack;
+             EXPECT_EQ(n.Commit(n.neighbour,
+                                {n.Update(home, {{"activeAddressCode", "home"}}, QStringList{"activeAddressCode"})})
+                           .status,
+                       200)
+                 << "what is stored already may stay";
+         }
+     }},
+    {"UserFieldsThatTheAppWritesAsNumbers",
+     [](Neighbourhood& n) {
+         const QString home = UserPath(n.neighbour.id);
+         const auto rating = [&](const Json& count, const Json& taste, const Json& portion) {
+             return n.Update(home, {{"ratingCount", count}, {"tasteScore", taste}, {"portionScore", portion}},
+                             QStringList{"ratingCount", "tasteScore", "portionScore"});
+         };
+         const Json refused[] = {rating(QString(450'000, 'x'), 8.0, 6.0),
+                                 rating(-1, 8.0, 6.0),
+                                 rating(1.5, 8.0, 6.0),
+                                 rating(1, "8", 6.0),
+                                 rating(1, 11.0, 6.0),
+                                 rating(1, 8.0, 1.0),
+                                 rating(1, 8.0, Json::object()),
+                                 rating(1, 8.0, Json::array({6.0}))};
+         for (const Json& write : refused)
+             EXPECT_EQ(RefusalOf(n.Commit(n.neighbour, {write})), DeniedDocument) << write.dump().substr(0, 80);
+         EXPECT_EQ(n.Commit(n.neighbour, {rating(3, 7.333333f, 6.0)}).status, 200) << "as the app's means are";
+         EXPECT_EQ(n.Commit(n.neighbour, {rating(0, 0.0, 0.0)}).status, 200) << "as a new user's are";
+     },
+     FitForSoak},
     {"DeletionsWhileOthersRead",
      [](Neighbourhood& n) {
          // What strangers left in the restaurants' documents, more than a deletion could read in time.

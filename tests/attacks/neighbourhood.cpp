@@ -6,6 +6,7 @@
 #include "support/small_catalogue.h"
 #include "support/test_clock.h"
 
+#include <QThread>
 #include <QUrl>
 
 using codec::Json;
@@ -13,15 +14,19 @@ using codec::MemberText;
 
 namespace attacks {
 
-Neighbourhood::Neighbourhood(Reach reach) : _millis(TestClock().startMillis) {
-    _server.emplace(local_backend::Options{.clock = [this] { return _millis.load(); },
+Neighbourhood::Neighbourhood(Reach reach, qint64 mostStoreBytes)
+    : _millis(TestClock().startMillis), _folder(std::make_unique<QTemporaryDir>()) {
+    _server.emplace(local_backend::Options{.dataFolder = _folder->path(),
+                                           .clock = [this] { return _millis.load(); },
                                            .sendSms =
                                                [this](const QString& phone, const QString& code) {
+                                                   QThread::msleep(ulong(textMillis.load()));
                                                    const std::scoped_lock lock(_codesMutex);
                                                    _lastCodes[phone] = code;
                                                },
                                            .isSynced = false,
                                            .passwordRounds = 1,
+                                           .mostStoreBytes = mostStoreBytes,
                                            .stretching = [this](const auto& stretch) { stretches.Run(stretch); }},
                     SmallCatalogue);
     _backend = &_server->backend();

@@ -6,6 +6,7 @@
 #include "support/requests.h"
 #include "support/transport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -53,7 +54,9 @@ public:
     /// How the victim and the neighbours reach the backend.
     enum class Reach { OverHttp, InProcess };
 
-    explicit Neighbourhood(Reach reach = Reach::OverHttp);
+    /// In a folder of its own, so that reads are served beside the writer as they are from a data folder.
+    explicit Neighbourhood(Reach reach = Reach::OverHttp,
+                           qint64 mostStoreBytes = local_backend::Options().mostStoreBytes);
     /// Around a backend that runs already, such as a phone's, with its victim and two neighbours of its own. Only
     /// attacks fit for a live backend may be played there: its clock, its kitchen and its port are not this one's.
     Neighbourhood(local_backend::Backend& backend, std::unique_ptr<Transport> transport, Caller victim,
@@ -122,11 +125,15 @@ public:
     Caller victim;
     Caller anonymous;
     Caller neighbour;
+    /// How long each text message takes to send, which the backend waits for in its transaction.
+    std::atomic<int> textMillis = 0;
 
 private:
     std::atomic<double> _millis;
     std::map<QString, QString> _lastCodes;
     std::mutex _codesMutex;
+    /// The data's, for a backend of its own.
+    std::unique_ptr<QTemporaryDir> _folder;
     std::optional<local_backend::Server> _server;
     local_backend::Backend* _backend = nullptr;
     std::optional<Requests> _requests;

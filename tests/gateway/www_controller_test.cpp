@@ -183,6 +183,8 @@ TEST_F(PictureCache, ReadsManyHeavyPicturesOverSeveralFrames) {
 }
 
 TEST_F(PictureCache, AnUploadedTextComesBack) {
+    // An anonymous account keeps no files.
+    ASSERT_EQ(Run(&Gateway::Register, Email, Typed), Ok);
     platform::ReplaceFile(Local("note.txt"), "merhaba");
     const QString path = userPath() + "/note.txt";
     EXPECT_EQ(Run(&Gateway::Upload, Local("missing.txt"), path), Oops());

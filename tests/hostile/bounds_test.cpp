@@ -1,5 +1,8 @@
+#include "local_backend/context.h"
+#include "local_backend/order_status.h"
 #include "local_backend/paths.h"
 #include "neighbourhood.h"
+#include "support/small_catalogue.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -135,6 +138,22 @@ long Count(const std::vector<Answer>& answers, int status) {
     return std::ranges::count_if(answers, [status](const Answer& answer) { return answer.status == status; });
 }
 
+/// A mobile number of nobody's in the neighbourhood.
+QString Phone(int index) {
+    return "535" + QString::number(index).rightJustified(7, '0');
+}
+
+/// Documents of the neighbour's own that come to `count` times `bytes`, named as a `batchGet` names them.
+Json LargeDocuments(Neighbourhood& n, int count, qsizetype bytes) {
+    Json names = Json::array();
+    for (int index = 0; index < count; ++index) {
+        const QString path = UserPath(n.neighbour.id) + "/timestamps/large" + QString::number(index);
+        EXPECT_EQ(n.Commit(n.neighbour, {n.Update(path, {{"value", QString(bytes, 'x')}})}).status, 200);
+        names.push_back(n.Name(path));
+    }
+    return names;
+}
+
 const Attack Attacks[] = {
     {"ChunkSizesThatOverflow",
      [](Neighbourhood& n) {
@@ -225,6 +244,112 @@ const Attack Attacks[] = {
          EXPECT_EQ(tooMany.error(), "The documents come to more than 8 MB.");
          many.erase(many.end() - 2, many.end());
          EXPECT_EQ(n.Post(BatchGetTarget(n), Json{{"documents", many}}, n.anonymous).status, 200) << "7 MB is read";
+     }},
+    {"OneCommitOfManyWritesToALargeDocument",
+     [](Neighbourhood& n) {
+         // Each write adds a field to a document of 900 KB, which the commit reads, checks and writes once.
+         const QString path = UserPath(n.neighbour.id) + "/timestamps/large";
+         const auto field = [&](const std::string& name, const Json& value) {
+             Json masked = n.Update(path, {}, QStringList{"value." + QString::fromStdString(name)});
+             masked["update"]["fields"] = {{"value", {{"mapValue", {{"fields", {{name, value}}}}}}}};
+             return masked;
+         };
+         for (const std::string name : {"a", "b"})
+             ASSERT_EQ(n.Commit(n.neighbour, {field(name, {{"stringValue", QString(450 * 1024, 'x')}})}).status, 200);
+         std::vector<Json> writes;
+         for (int index = 0; index < 500; ++index)
+             writes.push_back(field("f" + std::to_string(index), {{"integerValue", "1"}}));
+         auto commits = std::async(std::launch::async, [&] {
+             std::vector<Answer> answers;
+             for (int round = 0; round < 3; ++round)
+                 answers.push_back(n.Commit(n.neighbour, writes));
+             return answers;
+         });
+         // Reads wait on no commit, so the victim writes too, which waits for the lock.
+         const QString own = UserPath(n.victim.id) + "/timestamps/honest";
+         std::vector<qint64> writeMillis;
+         while (commits.wait_for(ReadPause) != std::future_status::ready) {
+             QElapsedTimer write;
+             write.start();
+             EXPECT_EQ(n.Commit(n.victim, {n.Update(own, {{"value", "x"}})}).status, 200);
+             writeMillis.push_back(write.elapsed());
+         }
+         EXPECT_THAT(writeMillis, Each(Lt(HonestMillis)));
+         for (const Answer& answer : commits.get()) {
+             ASSERT_EQ(answer.status, 200) << answer.error().toStdString();
+             EXPECT_EQ(codec::Member(answer.json(), "writeResults").size(), 500);
+         }
+         EXPECT_EQ(n.backend().Document(path).value()["value"].size(), 502);
+     }},
+    {"LongReadsAndWritesBesideHonestReads",
+     [](Neighbourhood& n) {
+         // Replies of 3.6 MB, each built from a snapshot of its own, beside a write that takes seconds.
+         const Json body = {{"documents", LargeDocuments(n, 8, 450 * 1024)}};
+         n.textMillis = 2000;
+         auto slowWrite = std::async(std::launch::async,
+                                     [&] { return n.Result(n.neighbour, "startVerification", {{"phone", Phone(1)}}); });
+         std::atomic<bool> isOver = false;
+         std::vector<std::future<std::vector<Answer>>> readers;
+         for (int reader = 0; reader < 12; ++reader) {
+             readers.push_back(std::async(std::launch::async, [&] {
+                 std::vector<Answer> answers;
+                 while (!isOver)
+                     answers.push_back(n.Post(BatchGetTarget(n), body, n.neighbour));
+                 return answers;
+             }));
+         }
+         EXPECT_EQ(slowWrite.get(), "SUCCESS");
+         isOver = true;
+         for (auto& reader : readers) {
+             for (const Answer& answer : reader.get()) {
+                 ASSERT_EQ(answer.status, 200) << answer.error().toStdString();
+                 EXPECT_GT(answer.body.size(), 8 * 450 * 1024);
+             }
+         }
+     }},
+    {"SignUpsPastTheServersRate",
+     [](Neighbourhood& n) {
+         // The neighbourhood made three accounts this minute already; half of these are anonymous.
+         const QString tooMany =
+             "TOO_MANY_ATTEMPTS_TRY_LATER : Too many accounts have been made. Please try again later.";
+         std::vector<std::future<QStringList>> bursts;
+         for (int burst = 0; burst < 7; ++burst) {
+             bursts.push_back(std::async(std::launch::async, [&n, burst] {
+                 QStringList errors;
+                 for (int index = 0; index < 10; ++index) {
+                     const QString email = QString("yeni%1x%2@ornek.com").arg(burst).arg(index);
+                     const Json body = index % 2 ? Json{{"returnSecureToken", true}}
+                                                 : Json{{"email", email}, {"password", "a password"}};
+                     errors << n.Accounts("signUp", body).error();
+                 }
+                 return errors;
+             }));
+         }
+         QStringList errors;
+         for (auto& burst : bursts)
+             errors << burst.get();
+         EXPECT_EQ(errors.count(""), 57);
+         EXPECT_EQ(errors.count(tooMany), 70 - 57);
+         EXPECT_EQ(n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword).status, 200)
+             << "a sign-in waits for no sign-up";
+         n.Advance(local_backend::Minute);
+         EXPECT_FALSE(n.SignUp().id.isEmpty()) << "a minute later";
+     }},
+    {"TextsToManyNewNumbers",
+     [](Neighbourhood& n) {
+         // An account may send a code every 30 s; the neighbourhood's two numbers were new this hour too.
+         std::vector<Caller> askers;
+         for (int index = 0; index < 25; ++index)
+             askers.push_back(n.SignUp("soran" + QString::number(index) + "@ornek.com"));
+         QStringList results;
+         for (int round = 0; round < 5; ++round) {
+             for (size_t index = 0; index < askers.size(); ++index)
+                 results << n.Result(askers[index], "startVerification", {{"phone", Phone(round * 25 + int(index))}});
+             n.Advance(31 * local_backend::Second);
+         }
+         EXPECT_EQ(results, QStringList(98, "SUCCESS") + QStringList(27, "WRONG_VERIFICATION_COUNTER_A"));
+         EXPECT_EQ(n.Result(askers[0], "startVerification", {{"phone", Phone(0)}}), "SUCCESS")
+             << "a number seen today is no new one";
      }},
     {"WholeRequestsWhileThePasswordWorkersAreBusy",
      [](Neighbourhood& n) {
@@ -386,5 +511,47 @@ TEST_P(HostileBounds, HoldAndHonestReadsAreAnsweredMeanwhile) {
 
 INSTANTIATE_TEST_SUITE_P(Attacks, HostileBounds, testing::ValuesIn(Attacks),
                          [](const testing::TestParamInfo<Attack>& info) { return info.param.name; });
+
+TEST(HostileStore, PastItsBoundRefusesWhatWouldGrowItAndGoesOnWithTheRest) {
+    constexpr qint64 MostBytes = 16 * 1024 * 1024;
+    Neighbourhood n(Neighbourhood::Reach::OverHttp, MostBytes);
+    const QString own = UserPath(n.neighbour.id);
+    const QString stamp = own + "/timestamps/kept";
+    ASSERT_EQ(n.Commit(n.neighbour, {n.Update(stamp, {{"value", QString(1000, 'x')}})}).status, 200);
+    ASSERT_EQ(n.Order(n.neighbour, "UNDERWAY"), "SUCCESS");
+    const Caller leaving = n.SignUp("giden@ornek.com");
+    n.backend().PutFile("Images/Sprites/Banner/filler", QByteArray(MostBytes, 'x'));
+    HonestReads reads(n);
+
+    const std::pair<int, QString> full = {
+        429, "The store is full: it keeps at most 16 MB, and takes nothing more until room is made."};
+    const auto refusal = [](const Answer& answer) { return std::pair(answer.status, answer.error()); };
+    EXPECT_EQ(refusal(n.Accounts("signUp", {{"returnSecureToken", true}})), full);
+    EXPECT_EQ(refusal(n.Accounts("signUp", {{"email", "yeni@ornek.com"}, {"password", "a password"}})), full);
+    EXPECT_EQ(refusal(n.Upload(n.neighbour, own + "/picture.png", "x")), full);
+    EXPECT_EQ(refusal(n.Commit(n.neighbour, {n.Update(own + "/timestamps/new", {{"value", ""}})})), full);
+    EXPECT_EQ(refusal(n.Commit(n.neighbour, {n.Update(stamp, {{"value", QString(1001, 'x')}})})), full);
+    EXPECT_EQ(n.Result(n.neighbour, "startVerification", {{"phone", Phone(1)}}), "429");
+    EXPECT_EQ(
+        codec::MemberText(codec::Member(n.Upload(n.neighbour, own + "/picture.png", "x").json(), "error"), "status"),
+        "RESOURCE_EXHAUSTED");
+
+    // What reads, shrinks, deletes or moves an order under way goes on.
+    EXPECT_EQ(n.Get(n.neighbour, stamp).status, 200);
+    EXPECT_EQ(n.Commit(n.neighbour, {n.Update(stamp, {{"value", "short"}})}).status, 200);
+    EXPECT_EQ(n.Commit(n.neighbour, {{{"delete", n.Name(stamp)}}}).status, 200);
+    EXPECT_EQ(n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword).status, 200);
+    EXPECT_EQ(n.Result(n.neighbour, "orderStatus",
+                       {{"partnerCode", small::Nuri},
+                        {"orderCode", "UNDERWAY"},
+                        {"orderStatus", int(local_backend::OrderStatus::CANCELLED_BY_USER)},
+                        {"cancellationReason", "Vazgeçtim"}}),
+              "SUCCESS");
+    EXPECT_EQ(n.Accounts("delete", {{"idToken", leaving.idToken}}).status, 200);
+
+    n.backend().DeleteFile("Images/Sprites/Banner/filler");
+    EXPECT_FALSE(n.SignUp().id.isEmpty()) << "once room is made";
+    EXPECT_THAT(reads.Stop(), Each(Lt(HonestMillis)));
+}
 
 } // namespace

@@ -124,6 +124,33 @@ TEST_F(AccountsTest, VerificationLimitsResendsAgeAndTries) {
               Json({{"result", "SUCCESS"}, {"phone", phone}}));
 }
 
+TEST_F(AccountsTest, NumbersNotSeenBeforeAreBoundedAnHourAndTheirCountsExpire) {
+    const auto number = [](int index) { return "535" + QString::number(index).rightJustified(7, '0'); };
+    std::vector<User> users;
+    for (int index = 0; index < 21; ++index)
+        users.push_back(SignUp("soran" + QString::number(index) + "@ornek.com"));
+    QStringList sends;
+    for (int round = 0; round < 5; ++round) {
+        for (int index = 0; index < 20; ++index)
+            sends << Result(users[size_t(index)], "startVerification", {{"phone", number(round * 20 + index)}});
+        clock.Advance(30);
+    }
+    EXPECT_EQ(sends, QStringList(100, "SUCCESS"));
+    const User& last = users.back();
+    EXPECT_EQ(Result(last, "startVerification", {{"phone", number(100)}}), "WRONG_VERIFICATION_COUNTER_A");
+    clock.Advance(30);
+    EXPECT_EQ(Result(last, "startVerification", {{"phone", number(0)}}), "SUCCESS") << "one seen today";
+
+    clock.Advance(3600);
+    const User renewed{last.id, BodyOf(Renew(last.refreshToken))["id_token"]};
+    EXPECT_EQ(Result(renewed, "startVerification", {{"phone", number(100)}}), "SUCCESS") << "an hour later";
+    EXPECT_EQ(backend->DocumentPaths("numbers").size(), 101);
+    clock.Advance(24 * 3600 + 1);
+    const User nextDay{last.id, BodyOf(Renew(last.refreshToken))["id_token"]};
+    EXPECT_EQ(Result(nextDay, "startVerification", {{"phone", number(101)}}), "SUCCESS");
+    EXPECT_EQ(backend->DocumentPaths("numbers").size(), 1) << "those of a day before have gone";
+}
+
 TEST_F(AccountsTest, APhoneNumberGoesToTheFirstRegisteredUserWhoProvesIt) {
     const Json phone = {{"phone", "5321234567"}};
     EXPECT_EQ(Result({}, "startVerification", phone), "401");
@@ -153,17 +180,47 @@ TEST_F(AccountsTest, AnInvitationMustBeOursInDateAndNotUsedUp) {
     EXPECT_THROW(backend->IssueInvitation({.restaurantCode = "nobody"}), std::runtime_error);
 }
 
-/// Drops the index of traces, as a database from before it has none.
-void DropTraceIndex(const QString& folder) {
+TEST_F(AccountsTest, AnInvitationFromBeforeKnowsItsGuestsByTheirNumbers) {
+    const QTemporaryDir folder;
+    Start(folder.path());
+    const User guest = Verified("ayse@ornek.com", "5320000001");
+    const User leaving = Verified("ali@ornek.com", "5320000002");
+    const QString text = backend->IssueInvitation({.uses = 3});
+    const QString path =
+        "invitations/" + codec::Invitation::FromText(text, backend->settings().phoneSalt)->invitationCode;
+    // As it was kept when guests were counted by account: one whose account has gone since, and one who stays.
+    Json invitation = Stored(path);
+    invitation.update({{"uses", 1}, {"guests", {guest.id, "goneAccount00000000000000000"}}});
+    backend->PutDocument(path, invitation);
+    backend.reset();
+    Start(folder.path());
+
+    const Json upgraded = Stored(path);
+    EXPECT_FALSE(upgraded.contains("guests"));
+    EXPECT_EQ(upgraded["guestKeys"].size(), 1);
+    EXPECT_EQ(Redeem(guest, text), "SUCCESS");
+    EXPECT_EQ(Stored(path)["uses"], 1) << "the guest's number has had its use";
+    EXPECT_EQ(Redeem(leaving, text), "SUCCESS");
+    EXPECT_EQ(Result(leaving, "delete", Json::object()), "SUCCESS");
+    EXPECT_EQ(Redeem(Verified("yeni@ornek.com", "5320000002"), text), "SUCCESS") << "the same number again";
+    EXPECT_EQ(Redeem(Verified("baska@ornek.com", "5320000003"), text), "WRONG_QR_COUNTER");
+    EXPECT_EQ(Stored(path).dump().find(leaving.id.toStdString()), std::string::npos);
+}
+
+/// Takes the database back to an earlier form of its index of traces.
+void Undo(const QString& folder, const char* change) {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(QDir(folder).filePath("backend.sqlite").toUtf8(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "DROP TABLE traces", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, change, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 }
 
 TEST_F(AccountsTest, DeletionRemovesAllOfOneUserAndNothingOfAnother) {
-    for (const bool isStoredFromBefore : {false, true}) {
-        SCOPED_TRACE(isStoredFromBefore ? "indexed from a database from before" : "indexed as written");
+    // As written, from before the index, and from before it told what counts.
+    for (const char* earlier :
+         {"", "DROP TABLE traces", "DROP INDEX traces_counted; ALTER TABLE traces DROP COLUMN counted"}) {
+        const bool isStoredFromBefore = *earlier != '\0';
+        SCOPED_TRACE(isStoredFromBefore ? earlier : "indexed as written");
         const QTemporaryDir folder;
         Start(folder.path());
         const QString scores = "partners/" + Partner + "/secret/scores";
@@ -199,7 +256,7 @@ TEST_F(AccountsTest, DeletionRemovesAllOfOneUserAndNothingOfAnother) {
         leaveTraces(leaving, "BBBBBBBBB");
         if (isStoredFromBefore) {
             backend.reset();
-            DropTraceIndex(folder.path());
+            Undo(folder.path(), earlier);
             Start(folder.path());
             backend->HoldKitchen();
         }

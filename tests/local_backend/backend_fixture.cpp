@@ -53,11 +53,15 @@ void BackendFixture::Start(const QString& folder) {
                                            .isSynced = false,
                                            .passwordRounds = 1});
     backend->LayInOnce([](double) {
-        return local_backend::Catalogue{{{PartnerPath, Json::parse(Restaurant)},
-                                         {"neighbourhoods/alsancak", {{Partner.toStdString(), {{"name", "Pideci"}}}}},
-                                         {"neighbourhoods/bornova", {{"Other", {{"name", "Köfteci"}}}}},
-                                         {"caches/appdata", {{"lock", false}}}},
-                                        {{"Images/Çay bardağı.png", "picture"}}};
+        return local_backend::Catalogue{
+            {{PartnerPath, Json::parse(Restaurant)},
+             {"neighbourhoods/alsancak", {{Partner.toStdString(), {{"name", "Pideci"}}}}},
+             {"neighbourhoods/bornova", {{"Other", {{"name", "Köfteci"}}}}},
+             {"caches/cities", {{"izmir", {{"name", "İzmir"}}}}},
+             {"cities/izmir", {{"districts", {{{"konak", "Konak"}}}}}},
+             {"cities/izmir/districts/konak", {{"neighbourhoods", {{{"alsancak", "Alsancak"}}}}}},
+             {"caches/appdata", {{"lock", false}}}},
+            {{"Images/Çay bardağı.png", "picture"}}};
     });
     requests.emplace(backend->settings());
 }

@@ -152,6 +152,56 @@ TEST_F(DocumentsTest, TimesComeFromTheClockAndEveryChangeHasItsOwn) {
     EXPECT_GT(updateTimeWith(2), first);
 }
 
+TEST_F(DocumentsTest, ACommitIsJudgedByWhatItLeavesInEachDocument) {
+    const User user = SignUp("ayse@ornek.com");
+    const QString own = "users/" + user.id;
+    const QString stamp = own + "/timestamps/timestamp_abcde";
+    const auto field = [&](const QString& name, int value) {
+        Json write = Update(stamp, {}, QStringList{"value." + name});
+        write["update"]["fields"] = {
+            {"value",
+             {{"mapValue", {{"fields", {{name.toStdString(), {{"integerValue", QString::number(value)}}}}}}}}}};
+        return write;
+    };
+    // Writes to one document land together, in their order, and each is told the one update time.
+    const Reply many =
+        Commit(user, {field("a", 1), field("b", 2), field("a", 3), Update(own, {{"activeAddressCode", "x"}})});
+    ASSERT_EQ(many.status, 200);
+    const Json results = BodyOf(many)["writeResults"];
+    ASSERT_EQ(results.size(), 4);
+    EXPECT_EQ(results[0]["updateTime"], results[2]["updateTime"]);
+    EXPECT_EQ(Stored(stamp), Json({{"value", {{"a", 3}, {"b", 2}}}}));
+
+    const struct {
+        const char* change;
+        std::vector<Json> writes;
+        int status;
+        Json left;
+    } cases[] = {
+        {"deleted and made again",
+         {Json{{"delete", Name(stamp)}}, Update(stamp, {{"value", "again"}})},
+         200,
+         {{"value", "again"}}},
+        {"a field that is not the app's, then taken away again",
+         {Update(stamp, {{"other", 1}}, QStringList{"other"}), Update(stamp, {}, QStringList{"other"})},
+         200,
+         {{"value", "again"}}},
+        {"a document that may not be deleted, deleted and made again as it was",
+         {Json{{"delete", Name(own)}}, Update(own, {{"activeAddressCode", "x"}})},
+         403,
+         {{"value", "again"}}},
+        {"a later write that breaks a rule",
+         {Update(stamp, {{"value", "changed"}}), Update(stamp, {{"other", 1}}, QStringList{"other"})},
+         403,
+         {{"value", "again"}}},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(Commit(user, expected.writes).status, expected.status) << expected.change;
+        EXPECT_EQ(Stored(stamp), expected.left) << expected.change;
+    }
+    EXPECT_EQ(Stored(own), Json({{"activeAddressCode", "x"}}));
+}
+
 TEST_F(DocumentsTest, MalformedRequestsAreRefused) {
     const User user = SignUp("ayse@ornek.com");
     const QString own = "users/" + user.id;
@@ -179,7 +229,7 @@ TEST_F(DocumentsTest, MalformedRequestsAreRefused) {
 }
 
 TEST_F(DocumentsTest, PicturesArePublicAndUploadsPrivate) {
-    const User user = SignUp();
+    const User user = SignUp("yukleyen@ornek.com");
     const QByteArray files = "/v0/b/" + backend->settings().storageBucket.toUtf8() + "/o";
     const auto address = [&](const QString& path) { return files + '/' + QUrl::toPercentEncoding(path); };
     const auto download = [&](const QString& path, const Reply& metadata) {

@@ -1,6 +1,10 @@
 #include "backend_fixture.h"
+#include "support/long_customer.h"
 
+#include <QDir>
+#include <QSet>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 #include <cmath>
 
@@ -214,6 +218,76 @@ TEST_F(OrdersTest, TheKitchenTakesAnOrderThroughItsStatusesAndGrantsStarsOnce) {
         EXPECT_EQ(Stored(Own("/orders/home1"))["A"]["orderStatus"], status);
         EXPECT_EQ(Stars(), status == 4 ? 21 : 0);
     }
+}
+
+TEST_F(OrdersTest, AReadBesideTheWriterSeesEveryStepThatHasFallenDue) {
+    const QTemporaryDir folder;
+    Start(folder.path());
+    user = Customer("ayse@ornek.com", "5321234567");
+    Place(user, OrderOf("A"));
+    const auto read = [&](const QString& path) { return BodyOf(Get(user, path))[0]["found"]["fields"]; };
+    for (const auto& [seconds, status] : {std::pair(19, "0"), std::pair(20, "1"), std::pair(65, "3")}) {
+        clock.Advance(seconds - clock.seconds());
+        // Read first, before anything else lets the kitchen catch up.
+        EXPECT_EQ(read("partners/" + Partner + "/orders/A")["orderStatus"]["integerValue"], status) << seconds;
+        EXPECT_EQ(read(Own("/orders/home1"))["A"]["mapValue"]["fields"]["orderStatus"]["integerValue"], status);
+    }
+}
+
+/// Runs `sql` on the database in `folder`, beside its backend or while there is none.
+void Execute(const QString& folder, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(folder).filePath("backend.sqlite").toUtf8(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+/// Empties the database's log, so that its size tells what the next writes write.
+void EmptyLog(const QString& folder) {
+    Execute(folder, "PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_EQ(QFileInfo(QDir(folder).filePath("backend.sqlite-wal")).size(), 0);
+}
+
+TEST_F(OrdersTest, AStepOnYearsOfSummariesWritesOneAndEveryOneIsReadAsBefore) {
+    const QTemporaryDir folder;
+    Start(folder.path());
+    user = Customer("ayse@ornek.com", "5321234567");
+    ASSERT_EQ(Place(user, OrderOf("A")), "SUCCESS");
+    const Json complaint = {
+        {"partnerCode", Partner}, {"orderCode", "A"}, {"code", "CA"}, {"complaint", "Geç geldi"}, {"userInfo", ""}};
+    ASSERT_EQ(Result(user, "complain", complaint), "SUCCESS");
+    backend->MoveOrder("A", OrderStatus::COMPLETE);
+    backend->LayIn(EndedOrders(*backend, Partner, "A", "CA", 3000));
+    // Whole, in a database from before the store kept a map by its entries.
+    const QString path = Own("/orders/home1");
+    const Json whole = Stored(path);
+    backend->DeleteDocument(path);
+    backend->PutDocument(path, whole);
+    backend.reset();
+    Execute(folder.path(), "DROP VIEW sizes; DROP TABLE entries");
+    Start(folder.path());
+    const auto read = [&] { return BodyOf(Get(user, path))[0]["found"]; };
+    const Json before = read();
+    ASSERT_EQ(before["fields"].size(), 3001);
+
+    ASSERT_EQ(Place(user, OrderOf("B")), "SUCCESS");
+    QStringList times = {before["updateTime"].get<QString>()};
+    for (const double seconds : {20, 50, 65, 90}) {
+        clock.Advance(seconds - clock.seconds());
+        times << read()["updateTime"].get<QString>();
+    }
+    EXPECT_EQ(times.size(), QSet(times.begin(), times.end()).size()) << "each step changes the document";
+    Json after = read()["fields"];
+    EXPECT_EQ(after["B"]["mapValue"]["fields"]["orderStatus"]["integerValue"], "4");
+    after.erase("B");
+    EXPECT_EQ(after, before["fields"]) << "every other summary, in its place";
+
+    // A step that changes a summary's size rewrites all that follows it in a document kept whole.
+    EmptyLog(folder.path());
+    ASSERT_EQ(Place(user, OrderOf("C")), "SUCCESS");
+    EXPECT_LT(QFileInfo(folder.filePath("backend.sqlite-wal")).size(), codec::WriteJson(before).size() / 8)
+        << "the new summary is written alone";
+    EXPECT_EQ(Stored(path).size(), 3003);
 }
 
 TEST_F(OrdersTest, AccountsTokensAndTheKitchenOutlastARestart) {

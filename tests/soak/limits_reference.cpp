@@ -56,8 +56,10 @@ void LimitsReference::Before(const QString& function, const QString& user, const
         const QString code = InvitationCode(arguments);
         const auto invitation = code.isEmpty() ? std::nullopt : _phone.backend->Document(InvitationPath(code));
         if (invitation)
-            _invitations.try_emplace(code, MemberOr(*invitation, "uses", 0),
-                                     MemberOr(*invitation, "guests", QStringList()));
+            _invitations.try_emplace(code, MemberOr(*invitation, "uses", 0), QStringList(),
+                                     MemberOr(*invitation, "guestKeys", QStringList()).size());
+        _redeemers[user] =
+            MemberText(_phone.backend->Document(local_backend::UserSecretPath(user)).value_or(Json::object()), "phone");
         return;
     }
     const QString number = Digits(arguments);
@@ -92,13 +94,20 @@ QString LimitsReference::Hear(const QString& function, const QString& user, cons
     if (followed == _invitations.end())
         return {};
     Invitation& invitation = followed->second;
-    // A user who scans it again takes no second use.
-    const bool isGuest = invitation.guests.contains(user);
-    if (result == "SUCCESS" && !isGuest) {
+    // A number that scans it again takes no second use, whichever account it is verified for now.
+    const QString number = _redeemers[user];
+    const bool isGuest = invitation.numbers.contains(number);
+    if (result == "SUCCESS" && !isGuest && invitation.unheard > 0) {
+        // It may be one of those from before, whose numbers are hidden: the backend tells.
+        const Json held = _phone.backend->Document(InvitationPath(code)).value_or(Json::object());
+        invitation.unheard -= MemberOr(held, "uses", 0) == invitation.uses ? 1 : 0;
+        invitation.uses = MemberOr(held, "uses", 0);
+        invitation.numbers << number;
+    } else if (result == "SUCCESS" && !isGuest) {
         if (invitation.uses <= 0)
             return QString("The backend let a newcomer redeem invitation %1, which had no use left.").arg(code);
         --invitation.uses;
-        invitation.guests << user;
+        invitation.numbers << number;
     }
     if (result == "WRONG_QR_COUNTER" && (isGuest || invitation.uses > 0))
         return QString("The backend refused invitation %1 as used up, with %2 uses left%3.")
@@ -112,15 +121,17 @@ void LimitsReference::Check() {
     for (const auto& [code, expected] : _invitations) {
         const Json held = _phone.backend->Document(InvitationPath(code)).value_or(Json::object());
         const int uses = MemberOr(held, "uses", 0);
-        const QStringList guests = MemberOr(held, "guests", QStringList());
+        const qsizetype guests = MemberOr(held, "guestKeys", QStringList()).size();
         if (uses != expected.uses)
             _phone.Fail(QString("Invitation %1 has %2 uses left in the backend, and should have %3.")
                             .arg(code)
                             .arg(uses)
                             .arg(expected.uses));
-        for (const QString& guest : expected.guests)
-            if (!guests.contains(guest))
-                _phone.Fail(QString("Invitation %1 has forgotten a guest who redeemed it.").arg(code));
+        if (guests != expected.numbers.size() + expected.unheard)
+            _phone.Fail(QString("Invitation %1 knows %2 guests, and should know %3.")
+                            .arg(code)
+                            .arg(guests)
+                            .arg(expected.numbers.size() + expected.unheard));
     }
     for (const auto& [number, expected] : _numbers) {
         const Counts held = _Today(_HeldAt(_NumberPath(number), "guesses"));

@@ -7,7 +7,7 @@
 namespace soak {
 
 /// What the backend should hold of what it counts against a limit, kept from the requests that reach it: each
-/// invitation's uses left and its guests, each number's codes sent and guesses at them that day, whatever the
+/// invitation's uses left and its guests' numbers, each number's codes sent and guesses at them that day, whatever the
 /// accounts, and each account's own codes and tries. Whatever it first sees of one is taken from the backend as it was
 /// then; from there on, every count follows the replies, and a refusal for a limit is owed only past it.
 class LimitsReference {
@@ -29,7 +29,9 @@ public:
 private:
     struct Invitation {
         int uses = 0;
-        QStringList guests;
+        /// The numbers of the guests heard, and how many it had already when first seen, whose numbers it hides.
+        QStringList numbers;
+        qsizetype unheard = 0;
     };
     /// Codes sent, and guesses or tries at them, since the first code of the day.
     struct Counts {
@@ -50,6 +52,7 @@ private:
     std::map<QString, Invitation> _invitations; ///< by invitation code
     std::map<QString, Counts> _numbers;         ///< by the number's ten digits
     std::map<QString, Counts> _accounts;        ///< by user
+    std::map<QString, QString> _redeemers;      ///< the number of each user who is redeeming, by user
     int _heard = 0;
 };
 

@@ -11,6 +11,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <memory>
+#include <set>
+#include <utility>
+
 using codec::Json;
 using Status = local_backend::OrderStatus;
 using local_backend::Reply;
@@ -320,19 +324,44 @@ TEST(PlantedFault, AnInvitationWhoseUseIsNotTakenIsFound) {
     EXPECT_THAT(FirstFault(plant), HasSubstr("uses left in the backend, and should have"));
 }
 
-TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
+TEST(PlantedFault, AnInvitationThatForgetsItsGuestsIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks = {"redeem an invitation twice"};
         soak.disk().fills = false;
         AroundCalls(soak, "QR", [&soak](const Request& request, const auto& next) {
+            // The use is taken, but the guest's number is not kept.
+            const auto& settings = soak.phone().backend.settings();
+            const QString path =
+                "invitations/" + codec::MemberText(soak::wire::ArgumentsOf(settings, request), "invitationCode");
+            auto& backend = soak.phone().backend;
+            const Reply reply = next(request);
+            if (auto after = backend->Document(path); after && after->erase("guestKeys") > 0)
+                backend->PutDocument(path, *after);
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("guests, and should know"));
+}
+
+TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"redeem an invitation twice"};
+        soak.disk().fills = false;
+        // Each invitation and the users who have redeemed it, for the backend knows its guests by keys alone.
+        auto guests = std::make_shared<std::set<std::pair<QString, QString>>>();
+        AroundCalls(soak, "QR", [&soak, guests](const Request& request, const auto& next) {
             // The backend weighs the uses before it looks for the guest, and the invitation has none left for them.
             auto& backend = soak.phone().backend;
             const QString path =
                 "invitations/" + codec::MemberText(wire::ArgumentsOf(backend.settings(), request), "invitationCode");
             const QString user = wire::CallerOf(request);
             const auto before = backend->Document(path);
-            if (!before || !local_backend::MemberOr(*before, "guests", QStringList()).contains(user))
-                return next(request);
+            if (!before || !guests->contains({path, user})) {
+                const Reply reply = next(request);
+                if (soak::wire::ResultOf(backend.settings(), reply.body) == "SUCCESS")
+                    guests->emplace(path, user);
+                return reply;
+            }
             backend->PutDocument(path, {{"batchCode", (*before)["batchCode"]},
                                         {"partnerCode", (*before)["partnerCode"]},
                                         {"endsAt", (*before)["endsAt"]},

@@ -12,6 +12,7 @@ const char* StatusName(Status status) {
     case Status::Unauthenticated: return "UNAUTHENTICATED";
     case Status::Denied: return "PERMISSION_DENIED";
     case Status::NotFound: return "NOT_FOUND";
+    case Status::Exhausted: return "RESOURCE_EXHAUSTED";
     case Status::Broken: return "INTERNAL";
     case Status::Unavailable: return "UNAVAILABLE";
     default: return "INVALID_ARGUMENT";

@@ -44,6 +44,7 @@ enum class Status {
     Denied = 403,
     NotFound = 404,
     TooLarge = 413,
+    Exhausted = 429,
     Broken = 500,
     Unavailable = 503
 };
