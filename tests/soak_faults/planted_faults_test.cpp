@@ -332,7 +332,7 @@ TEST(PlantedFault, AnInvitationThatForgetsItsGuestsIsFound) {
             // The use is taken, but the guest's number is not kept.
             const auto& settings = soak.phone().backend.settings();
             const QString path =
-                "invitations/" + codec::MemberText(soak::wire::ArgumentsOf(settings, request), "invitationCode");
+                "invitations/" + codec::MemberText(wire::ArgumentsOf(settings, request), "invitationCode");
             auto& backend = soak.phone().backend;
             const Reply reply = next(request);
             if (auto after = backend->Document(path); after && after->erase("guestKeys") > 0)
@@ -358,7 +358,7 @@ TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
             const auto before = backend->Document(path);
             if (!before || !guests->contains({path, user})) {
                 const Reply reply = next(request);
-                if (soak::wire::ResultOf(backend.settings(), reply.body) == "SUCCESS")
+                if (wire::ResultOf(backend.settings(), reply.body) == "SUCCESS")
                     guests->emplace(path, user);
                 return reply;
             }
