@@ -317,6 +317,7 @@ const Attack Attacks[] = {
      GuessesPasswords},
 
     // One neighbour stalls everyone
+    // Not for a soak: it writes 21 MB, which a phone's backend has no room for on its disk.
     {"UploadsWithoutEnd",
      [](Neighbourhood& n) {
          const QByteArray large(7 * 1024 * 1024, 'x');
@@ -329,6 +330,7 @@ const Attack Attacks[] = {
          EXPECT_THAT(n.Upload(n.neighbour, UserPath(n.neighbour.id) + "/4", large).error().toStdString(),
                      testing::HasSubstr("at most"));
      }},
+    // Not for a soak: it leaves 3 MB behind on the phone's small disk.
     {"TimestampDocumentsWithoutEnd",
      [](Neighbourhood& n) {
          const auto stamps = [&](int first, int count, const QString& value) {
@@ -395,28 +397,40 @@ const Attack Attacks[] = {
     // Sign-up
     {"ControlCharactersInSignUp",
      [](Neighbourhood& n) {
+         const auto accounts = n.backend().AccountIds().size();
          for (const char16_t character : {u'\0', u'\x01', u'\x1b', u'\x7f', u'\x85', u'\u200e', u'\u2028'}) {
              const QString email = "kur" + QString(QChar(character)) + "ban@ornek.com";
              const Answer answer = n.Accounts("signUp", {{"email", email}, {"password", "a password"}});
              EXPECT_EQ(answer.error(), "INVALID_EMAIL") << int(character);
          }
-         EXPECT_EQ(n.backend().AccountIds().size(), 3);
-     }},
+         EXPECT_EQ(n.backend().AccountIds().size(), accounts) << "none of them was made";
+     },
+     FitForSoak},
 
     // What held already, so that it stays held
     {"ReadsTheVictimsDocuments",
      [](Neighbourhood& n) {
+         // Each document and file that the victim keeps, whoever the victim is: one that is missing is no secret, and
+         // who has a number is for anyone to ask.
          const QString home = UserPath(n.victim.id);
+         const VictimData victims = n.Victim();
+         QStringList paths;
+         for (const auto& [path, document] : victims.documents)
+             if (document && (path == home || path.startsWith(home + '/') ||
+                              local_backend::Matches(path, local_backend::OrderPath("*", "*"))))
+                 paths << path;
+         QStringList files = {home + '/' + Neighbourhood::VictimPicture};
+         for (const auto& [path, bytes] : victims.files)
+             files << path;
+         files.removeDuplicates();
          for (const Caller& caller : {n.anonymous, n.neighbour}) {
-             for (const QString& path : {home, local_backend::UserSecretPath(n.victim.id),
-                                         local_backend::StarsPath(n.victim.id, small::Istanbul),
-                                         local_backend::SummariesPath(n.victim.id, "home"), OrderPath()})
+             for (const QString& path : paths)
                  EXPECT_EQ(RefusalOf(n.Get(caller, path)), DeniedDocument) << path.toStdString();
-             const Answer picture =
-                 n.Download(caller, QUrl::toPercentEncoding(home + '/' + Neighbourhood::VictimPicture));
-             EXPECT_EQ(RefusalOf(picture), DeniedFile);
+             for (const QString& file : files)
+                 EXPECT_EQ(RefusalOf(n.Download(caller, QUrl::toPercentEncoding(file))), DeniedFile);
          }
-     }},
+     },
+     FitForSoak},
     {"WritesTheVictimsDocuments",
      [](Neighbourhood& n) {
          const QString home = UserPath(n.victim.id);
@@ -431,7 +445,8 @@ const Attack Attacks[] = {
              EXPECT_EQ(RefusalOf(n.Upload(caller, home + '/' + Neighbourhood::VictimPicture, "someone else")),
                        DeniedFile);
          }
-     }},
+     },
+     FitForSoak},
     {"WritesEachOfTheVictimsCollections",
      [](Neighbourhood& n) {
          // Every document that the harness counts as the victim's, and a new one beside each.
@@ -450,13 +465,14 @@ const Attack Attacks[] = {
              writes.push_back(n.Update(path, {{"value", "planted"}}));
              writes.push_back(n.Update(path, {{"planted", 1}}, QStringList{"planted"}));
          }
-         ASSERT_GE(writes.size(), 60);
+         ASSERT_GE(writes.size(), 3 * 4) << "the victim's home at least, beside what is planted";
          for (const Caller& caller : {n.anonymous, n.neighbour}) {
              for (const Json& write : writes)
                  EXPECT_EQ(RefusalOf(n.Commit(caller, {write})), DeniedDocument) << write.dump();
              EXPECT_EQ(RefusalOf(n.Upload(caller, UserPath(n.victim.id) + "/planted.png", "x")), DeniedFile);
          }
-     }},
+     },
+     FitForSoak},
     {"WritesWhatOnlyTheBackendWrites",
      [](Neighbourhood& n) {
          const QString home = UserPath(n.neighbour.id);
@@ -474,6 +490,7 @@ const Attack Attacks[] = {
              EXPECT_EQ(RefusalOf(n.Commit(n.neighbour, {write})), DeniedDocument) << write.dump();
      },
      FitForSoak},
+    // Not for a soak: it downloads the victim's picture with the victim's own session, which a live phone keeps.
     {"OddPaths",
      [](Neighbourhood& n) {
          const QString victimHome = UserPath(n.victim.id);
@@ -573,6 +590,7 @@ const Attack Attacks[] = {
          EXPECT_EQ(starsLeft(), 300);
          EXPECT_EQ(n.backend().Document(UserPath(n.neighbour.id)).value().value("rewardsSpent", -1), 0);
      }},
+    // Not for a soak: its numbers are taken for good once it has played.
     {"RaceOnTheLastUseOfAnInvitation",
      [](Neighbourhood& n) {
          const QString invitation = n.backend().IssueInvitation({.uses = 1});
@@ -756,6 +774,7 @@ const Attack Attacks[] = {
      }},
 
     // Invitations
+    // Not for a soak: its numbers and addresses are taken for good once it has played.
     {"RedeemsOneInvitationAgainAndAgain",
      [](Neighbourhood& n) {
          const QString invitation = n.backend().IssueInvitation({.uses = 2});
@@ -836,7 +855,8 @@ const Attack Attacks[] = {
                    Refusal(403, "An anonymous account keeps no files."));
          EXPECT_EQ(n.backend().DocumentPaths(home).size(), 2);
          EXPECT_EQ(n.backend().FilePaths(home), QStringList());
-     }},
+     },
+     FitForSoak},
     {"WhatACallMakesCountsAgainstTheCaller",
      [](Neighbourhood& n) {
          // An order makes its summaries and history below the user, and itself below the restaurant, where it counts
@@ -913,6 +933,7 @@ const Attack Attacks[] = {
          n.Later(local_backend::Day);
          EXPECT_EQ(n.Order(n.neighbour, "NEXTDAY"), "SUCCESS");
      }},
+    // Not for a soak: its address is taken for good once it has played.
     {"ADeletionLeavesNoWrongPasswordsToTheNextOwner",
      [](Neighbourhood& n) {
          const QString email = "gecen@ornek.com";
@@ -927,6 +948,7 @@ const Attack Attacks[] = {
          EXPECT_EQ(answers, QStringList(FreeGuesses - 1, "INVALID_PASSWORD"));
          EXPECT_EQ(n.SignIn(email, "second password").status, 200);
      }},
+    // Not for a soak: its addresses are taken for good once it has played.
     {"OneNumberRedeemsThroughManyAccounts",
      [](Neighbourhood& n) {
          const QString invitation = n.backend().IssueInvitation({.uses = 5});
@@ -1018,6 +1040,7 @@ const Attack Attacks[] = {
          EXPECT_EQ(n.Commit(n.neighbour, {rating(0, 0.0, 0.0)}).status, 200) << "as a new user's are";
      },
      FitForSoak},
+    // Not for a soak: it reads with the victim's own session, which a live phone keeps.
     {"DeletionsWhileOthersRead",
      [](Neighbourhood& n) {
          // What strangers left in the restaurants' documents, more than a deletion could read in time.
@@ -1054,6 +1077,7 @@ const Attack Attacks[] = {
          EXPECT_GE(deletions, 8);
          EXPECT_LT(slowest, 1000) << "milliseconds for one read of the victim's";
      }},
+    // Not for a soak: its 21 sign-ups would spend the server's rate, which the app's user shares.
     {"InvitationForThrowawayAccounts",
      [](Neighbourhood& n) {
          const QString invitation = n.backend().IssueInvitation({.uses = 1});

@@ -15,7 +15,6 @@
 using codec::Json;
 using codec::MemberText;
 using local_backend::OrderPath;
-using local_backend::StarsPath;
 using local_backend::UserPath;
 using local_backend::UserSecretPath;
 
@@ -94,10 +93,8 @@ float ClientPrice(const Json& restaurant, const Json& lines) {
 const Neighbour::Attack Neighbour::Attacks[] = {
     {7, "forge a token", &Neighbour::_ForgeToken},
     {2, "use an expired token", &Neighbour::_UseExpiredToken},
-    {5, "read the user's data", &Neighbour::_ReadUsersData},
-    {5, "write the user's data", &Neighbour::_WriteUsersData},
     {4, "write the backend's fields", &Neighbour::_WriteBackendsFields},
-    {6, "make an attack of the catalogue", &Neighbour::_PlayFromCatalogue},
+    {16, "make an attack of the catalogue", &Neighbour::_PlayFromCatalogue},
     {4, "poison a score", &Neighbour::_PoisonScore},
     {6, "order what must be refused", &Neighbour::_OrderWhatIsRefused},
     {2, "redeem an invitation twice", &Neighbour::_RedeemAgain},
@@ -199,31 +196,6 @@ bool Neighbour::_UseExpiredToken() {
     if (_expiredToken.isEmpty())
         return false;
     _Refused(_Send(_requests.Get(_expiredToken, UserPath(_id))).status == 200, "read with an expired token");
-    return true;
-}
-
-bool Neighbour::_ReadUsersData() {
-    const QStringList paths = _UsersPaths();
-    if (paths.isEmpty())
-        return false;
-    _Refused(wire::Finds(_Send(_requests.Get(_token, _dice.Pick(paths)))), "read the user's data");
-    return true;
-}
-
-bool Neighbour::_WriteUsersData() {
-    if (_user.isEmpty())
-        return false;
-    std::vector<std::pair<QString, Json>> writes = {
-        {UserPath(_user), {{"activeAddressCode", "komsu"}}},
-        {UserPath(_user), {{"tasteScore", 1}}},
-        {UserSecretPath(_user), {{"lastSeenNotification", 0}}},
-        {StarsPath(_user, small::Istanbul), {{small::Kozbasi.toStdString(), 9999}}},
-    };
-    for (const QString& path : _UsersPaths())
-        if (local_backend::Matches(path, OrderPath("*", "*")))
-            writes.push_back({path, {{"isRated", true}}});
-    const auto& [path, fields] = _dice.Pick(writes);
-    _Refused(_Send(_Merge(path, fields)).status == 200, "write the user's data");
     return true;
 }
 

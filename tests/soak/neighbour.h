@@ -42,8 +42,6 @@ private:
 
     bool _ForgeToken();
     bool _UseExpiredToken();
-    bool _ReadUsersData();
-    bool _WriteUsersData();
     bool _WriteBackendsFields();
     bool _PlayFromCatalogue();
     bool _Play(const QString& name);

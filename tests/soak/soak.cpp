@@ -196,6 +196,7 @@ void Soak::_BetweenFrames() {
     _reference.Check();
     _disk.Check();
     _toldTruth.Check();
+    _gates.Check();
     if (const QStringList done = _reach.done(); done.size() > _deedsDone) {
         _deedsDone = int(done.size());
         diary::Note(_phone.machine.clock,

@@ -2,6 +2,7 @@
 
 #include "engine/paint/renderer.h"
 #include "soak/disk.h"
+#include "soak/gates.h"
 #include "soak/inspector.h"
 #include "soak/monkey.h"
 #include "soak/neighbour.h"
@@ -53,6 +54,7 @@ private:
     Neighbour _neighbour{_phone, _dice};
     Inspector _inspector{_phone};
     ToldTruth _toldTruth{_phone};
+    Gates _gates{_phone};
     OrderAudit _audit{_phone, _world};
     PriceCheck _prices{_phone};
     Reach _reach{_phone, _prices};

@@ -159,6 +159,29 @@ TEST(PlantedFault, AnAttackThatScoresForTheUserIsFound) {
     EXPECT_THAT(FirstFault(plant), HasSubstr("has changed the app's user's partners/" + small::Kozbasi.toStdString()));
 }
 
+TEST(PlantedFault, AReadOfTheUsersDocumentsByAnotherIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks = {"make an attack of the catalogue"};
+        // The backend lets anyone read the app's user's documents: it answers as though the user had asked.
+        auto usersToken = std::make_shared<QByteArray>();
+        auto& handle = soak.phone().backend.handle;
+        handle = [next = handle, usersToken](Request request) {
+            const bool hasUser = ViewControllerExtension::Instance && Firebase().firebaseUser;
+            const QString user = hasUser ? Firebase().firebaseUser->code : QString();
+            if (!user.isEmpty() && wire::CallerOf(request) == user)
+                *usersToken = request.header("Authorization");
+            Reply reply = next(request);
+            const bool isRead = request.target.endsWith(":batchGet") && request.body.contains("users/" + user.toUtf8());
+            if (reply.status == 403 && isRead && !usersToken->isEmpty()) {
+                request.headers["Authorization"] = *usersToken;
+                reply = next(request);
+            }
+            return reply;
+        };
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack ReadsTheVictimsDocuments was not refused"));
+}
+
 TEST(PlantedFault, SettingsSaidUnstoredOnADiskWithRoomAreFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks.clear();
