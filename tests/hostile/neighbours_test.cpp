@@ -35,26 +35,6 @@ Attack SlotsHeldBy(const char* name, const QByteArray& start, const QByteArray& 
             DebianDescriptors};
 }
 
-const Attack SmallShareFilledBesideLargeHolders = {
-    "SmallShareFilledBesideLargeHolders", [](Neighbourhood& n) {
-        // Requests of `bytes` in all, their header first and then all but their last byte, held to their deadline:
-        // first exactly what large ones may take, then small ones, more than is left. Those refused come back at
-        // once, and take any room that opens.
-        const auto held = [](qsizetype bytes, int connections) {
-            const QByteArray head = Head("/v1/x", {LengthHeader(bytes - Head("/v1/x", {LengthHeader(bytes)}).size())});
-            return Crowd::Trickling{.start = head,
-                                    .piece = QByteArray(bytes - head.size() - 1, 'x'),
-                                    .connections = connections,
-                                    .pause = 1h,
-                                    .delay = 100ms};
-        };
-        Crowd crowd(n.port());
-        crowd.Trickle(held(MaxBodyBytes, 14));
-        std::this_thread::sleep_for(1s);
-        crowd.Trickle(held(32 * 1024, 800));
-        std::this_thread::sleep_for(4s);
-    }};
-
 const Attack Neighbours[] = {
     {"UnreadRepliesThatFitTheSendBuffer",
      [](Neighbourhood& n) {
@@ -116,6 +96,29 @@ const Attack Neighbours[] = {
              EXPECT_EQ(n.Upload(n.neighbour, path, QByteArray(100 * 1024, 'u')).status, 200) << round;
          }
      }},
+    {"SmallShareFilledBesideLargeHolders",
+     [](Neighbourhood& n) {
+         // Requests of `bytes` in all, their header first and then all but their last byte, held to their deadline:
+         // first exactly what large ones may take, then small ones, more than is left. Those refused come back at
+         // once, and take any room that opens.
+         const auto held = [](qsizetype bytes, int connections) {
+             const QByteArray head = Head("/v1/x", {LengthHeader(bytes - Head("/v1/x", {LengthHeader(bytes)}).size())});
+             return Crowd::Trickling{.start = head,
+                                     .piece = QByteArray(bytes - head.size() - 1, 'x'),
+                                     .connections = connections,
+                                     .pause = 1h,
+                                     .delay = 100ms};
+         };
+         Crowd crowd(n.port());
+         crowd.Trickle(held(MaxBodyBytes, 14));
+         std::this_thread::sleep_for(1s);
+         crowd.Trickle(held(32 * 1024, 800));
+         std::this_thread::sleep_for(4s);
+         crowd.Stop();
+         // None arrives whole: each is shed, closed without a word, or refused for want of room.
+         EXPECT_GT(crowd.Count(0), 0);
+         EXPECT_EQ(crowd.Count(0) + crowd.Count(503), crowd.ended());
+     }},
     {"HeavyBatchGetsInALoop",
      [](Neighbourhood& n) {
          const QByteArray heavy = BatchGet(n, n.neighbour, LargeDocuments(n, n.neighbour, 8, 450 * 1024));
@@ -155,10 +158,5 @@ const Attack Neighbours[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Neighbours, HostileBounds, testing::ValuesIn(Neighbours), NameOf);
-
-// Small holders that have sent all they will at once are not yet shed for an honest read: its reply is refused.
-TEST(HostileBoundsToCome, DISABLED_SmallShareFilledBesideLargeHolders) {
-    PlayBesideHonestReads(SmallShareFilledBesideLargeHolders);
-}
 
 } // namespace

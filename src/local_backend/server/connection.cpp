@@ -214,7 +214,7 @@ bool Connection::_Hold() {
     const size_t body = _parser && _parser->is_header_done() ? size_t(_parser->get().body().size()) : 0;
     _standing.heldBytes = _buffer.capacity() + body;
     while (!_share.Resize(_standing.heldBytes)) {
-        if (!_desk.makeRoom(*this))
+        if (!_desk.makeRoom(*this, _standing.heldBytes))
             return false;
     }
     return true;
@@ -273,7 +273,7 @@ void Connection::_Send(Reply reply, bool isClosing) {
         reply = ErrorReply(Status::Broken, "The reply would be larger than 8 MB.");
     const auto fits = [this](const Reply& candidate) {
         while (!_replyShare.ResizeForRefusal(size_t(candidate.body.size()))) {
-            if (!_desk.makeRoom(*this))
+            if (!_desk.makeRoom(*this, size_t(candidate.body.size())))
                 return false;
         }
         return true;

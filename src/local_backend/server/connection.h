@@ -32,9 +32,9 @@ struct Desk {
     Crew& signIns;
     Crew& signUps;
     Budget& budget;
-    /// Sheds another connection that holds part of a request and sends slowly, more slowly than `asking` unless that
-    /// has a reply to send; false when there is none.
-    std::function<bool(const Connection& asking)> makeRoom;
+    /// Sheds another connection that holds part of a request, for `asking`, which wants `bytes` in all; false when
+    /// there is none to shed.
+    std::function<bool(const Connection& asking, size_t bytes)> makeRoom;
     /// What closing connections read and drop, all into the same bytes, for nobody looks at them.
     std::array<char, 16 * 1024> dropped{};
 };

@@ -73,7 +73,7 @@ Listener::Listener(int port, const std::function<Reply(const Request&)>& handle,
             .signIns = _signIns,
             .signUps = _signUps,
             .budget = _budget,
-            .makeRoom = [this](const Connection& asking) { return _MakeRoom(asking); }} {
+            .makeRoom = [this](const Connection& asking, size_t bytes) { return _MakeRoom(asking, bytes); }} {
     ::mallopt(M_MMAP_THRESHOLD, MappedBytes);
     _io.emplace(1);
     _acceptor.emplace(*_io);
@@ -182,16 +182,20 @@ Connection* Listener::_Idlest() const {
     return idlest;
 }
 
-bool Listener::_MakeRoom(const Connection& asking) {
+bool Listener::_MakeRoom(const Connection& asking, size_t bytes) {
     using Phase = Connection::Standing::Phase;
     const auto now = Connection::Clock::now();
+    const bool hasReply = asking.standing().phase == Phase::Busy;
+    // Requests that each come just above the floor could fill the small reserve between them and stay too young to
+    // seem slow: a small share or a reply is refused only when what is at work or on its way fills the budget, or
+    // when it comes slowest itself. A large one may shed only a slow sender, so that fast ones do not shed each other.
+    const bool mayShedAnySlower = hasReply || bytes <= _budget.limits().smallShare;
     Connection* slowest = nullptr;
-    // A reply has been built already, and goes before any slow sender.
-    double slowestRate = asking.standing().phase == Phase::Busy ? std::numeric_limits<double>::infinity()
-                                                                : asking.standing().BytesPerSecond(now);
+    // A reply has been built already, and goes before any sender.
+    double slowestRate = hasReply ? std::numeric_limits<double>::infinity() : asking.standing().BytesPerSecond(now);
     for (Connection* connection : _slots.open()) {
         const auto& standing = connection->standing();
-        if (connection == &asking || standing.heldBytes == 0 || !standing.IsSlow(now) ||
+        if (connection == &asking || standing.heldBytes == 0 || (!mayShedAnySlower && !standing.IsSlow(now)) ||
             (standing.phase != Phase::Header && standing.phase != Phase::Body))
             continue;
         if (const double rate = standing.BytesPerSecond(now); rate < slowestRate) {

@@ -41,9 +41,10 @@ private:
     /// The connection to close for a newcomer: first the longest idle of those that hold no request, then the one
     /// whose header has come slowest for its age.
     Connection* _Idlest() const;
-    /// For `asking`, which the budget cannot hold: sheds the connection whose request has come slowest for its age,
-    /// if that is slow, and slower than `asking`'s request unless `asking` has a reply to send.
-    bool _MakeRoom(const Connection& asking);
+    /// For `asking`, which the budget cannot hold with `bytes`: sheds the connection whose request, still arriving,
+    /// has come slowest for its age, if slower than `asking`'s, unless `asking` has a reply to send; for a large
+    /// share, only one that is slow.
+    bool _MakeRoom(const Connection& asking, size_t bytes);
 
     std::optional<boost::asio::io_context> _io;
     std::optional<boost::asio::ip::tcp::acceptor> _acceptor;
