@@ -109,6 +109,7 @@ void Soak::_Launch() {
     _disk.OnLaunch();
     _inspector.OnLaunch();
     _toldTruth.OnLaunch();
+    _lockedInput.OnLaunch();
     _phone.scene().display.present = [this] {
         if (_framesToPaint > 0)
             _renderer.Render(_phone.scene(), _surface);
@@ -185,6 +186,7 @@ Mishap Soak::_OnRequest(const SentRequest& request) {
 
 void Soak::_BetweenFrames() {
     --_framesToPaint;
+    _lockedInput.Check();
     if (_now() < _nextCheck && platform::reportedExceptions() == 0)
         return;
     _nextCheck = _now() + SecondsBetweenChecks;

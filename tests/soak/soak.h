@@ -4,6 +4,7 @@
 #include "soak/disk.h"
 #include "soak/gates.h"
 #include "soak/inspector.h"
+#include "soak/locked_input.h"
 #include "soak/monkey.h"
 #include "soak/neighbour.h"
 #include "soak/order_audit.h"
@@ -55,6 +56,7 @@ private:
     Inspector _inspector{_phone};
     ToldTruth _toldTruth{_phone};
     Gates _gates{_phone};
+    LockedInput _lockedInput{_phone};
     OrderAudit _audit{_phone, _world};
     PriceCheck _prices{_phone};
     Reach _reach{_phone, _prices};

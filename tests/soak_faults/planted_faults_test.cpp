@@ -1,8 +1,10 @@
 #include "codec/aes_controller.h"
 #include "codec/hashes.h"
+#include "engine/ui/input_field.h"
 #include "local_backend/kitchen.h"
 #include "local_backend/menu.h"
 #include "local_backend/paths.h"
+#include "orvane/controllers/interactibility_controller.h"
 #include "soak/soak.h"
 #include "support/wire.h"
 #include "widgets/toasts.h"
@@ -435,6 +437,25 @@ TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
         });
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("refused a code as past the limit"));
+}
+
+TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // Each field that takes the focus leaves a lock behind, which the gate's own reset drops in time.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [next = advanced, &soak, focused = Ref<KeyHandler>()]() mutable {
+            using Kestrelworks::Orvane::Controllers::InteractibilityController;
+            next();
+            if (!Scene::Exists())
+                return;
+            const Ref<KeyHandler>& focus = soak.phone().scene().input.focus();
+            if (focus != focused && dynamic_cast<engine::InputField*>(focus.get()))
+                InteractibilityController::Queue();
+            focused = focus;
+        };
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("while its input was locked"));
 }
 
 } // namespace
