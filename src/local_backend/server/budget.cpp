@@ -20,6 +20,10 @@ bool Budget::Share::isLarge() const {
     return _budget && _bytes > _budget->_limits.smallShare;
 }
 
+bool Budget::Share::IsSmall(size_t bytes) const {
+    return !_budget || bytes <= _budget->_limits.smallShare;
+}
+
 bool Budget::Share::Resize(size_t bytes) {
     if (!_budget)
         return bytes == 0;

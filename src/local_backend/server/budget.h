@@ -31,6 +31,8 @@ public:
 
         size_t bytes() const { return _bytes; }
         bool isLarge() const;
+        /// Whether a share of `bytes` would be a small one.
+        bool IsSmall(size_t bytes) const;
 
         /// Holds `bytes` in all; false, holding what it held, when the budget has no room for more.
         bool Resize(size_t bytes);

@@ -40,7 +40,8 @@ QString Request::parameter(const QString& name) const {
 }
 
 bool Request::Reserve(qint64 bytes) const {
-    return !replyRoom || replyRoom->Resize(size_t(std::max<qint64>(bytes, 0)));
+    const auto wanted = size_t(std::max<qint64>(bytes, 0));
+    return !replyRoom || replyRoom->Resize(wanted) || replyRoom->IsSmall(wanted);
 }
 
 Reply ErrorReply(Status status, const QString& message) {

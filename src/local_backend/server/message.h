@@ -31,7 +31,8 @@ struct Request {
     QByteArray header(const QByteArray& name) const;
     QByteArray path() const;
     QString parameter(const QString& name) const;
-    /// Whether a reply of about `bytes` may be held now; true once room for it is taken.
+    /// Whether a reply of about `bytes` may be built now; true once room for it is taken, and for a small one, whose
+    /// room is found when it is sent, where a reply that is ready may shed a slow sender.
     bool Reserve(qint64 bytes) const;
 };
 
