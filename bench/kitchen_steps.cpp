@@ -38,12 +38,7 @@ public:
         Call("QR", {{"batchCode", invitation.left(3)},
                     {"partnerCode", invitation.mid(3, 28)},
                     {"invitationCode", invitation.mid(31, 17)}});
-        const Json home = {{"code", "home"},
-                           {"name", "Ev"},
-                           {"cityCode", small::Istanbul},
-                           {"districtCode", small::Kadikoy},
-                           {"neighbourhoodCode", small::Caferaga},
-                           {"details", "Moda Caddesi 12"}};
+        const Json home = HomeAddressFields();
         Answered(_requests.Commit(
             _token, {_requests.Update(local_backend::UserPath(_id),
                                       {{"activeAddressCode", "home"}, {"addresses", Json::array({home})}})}));

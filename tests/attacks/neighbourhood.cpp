@@ -128,12 +128,7 @@ Caller Neighbourhood::Verified(const QString& email, const QString& phone) {
 Caller Neighbourhood::Customer(const QString& email, const QString& phone) {
     const Caller caller = Verified(email, phone);
     EXPECT_EQ(Redeem(caller, backend().IssueInvitation()), "SUCCESS");
-    const Json home = {{"code", "home"},
-                       {"name", "Ev"},
-                       {"cityCode", small::Istanbul},
-                       {"districtCode", small::Kadikoy},
-                       {"neighbourhoodCode", small::Caferaga},
-                       {"details", "Moda Caddesi 12"}};
+    const Json home = HomeAddressFields();
     EXPECT_FALSE(Commit(caller, {Update(local_backend::UserPath(caller.id),
                                         {{"activeAddressCode", "home"}, {"addresses", Json::array({home})}})})
                      .error()

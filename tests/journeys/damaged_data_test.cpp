@@ -31,6 +31,19 @@ void CloseWithABasket(AppPhone& phone) {
     phone.Close();
 }
 
+/// A signed-in customer at Közbaşı's menu, on a disk that a test may fill.
+struct AtAMenuOnASmallDisk {
+    AtAMenuOnASmallDisk() {
+        phone.machine.profile.persistentDataPath = disk.path();
+        phone.SignIn();
+        phone.Open();
+        OpenMenu(phone, "Közbaşı Dürüm Evi");
+    }
+
+    SmallDisk disk{16 * 1024 * 1024};
+    AppPhone phone;
+};
+
 } // namespace
 
 TEST(DamagedData, ADamagedCacheIndexOrPictureIsMadeGood) {
@@ -181,12 +194,9 @@ TEST(DamagedData, TheAppGoesOnWhenItsFolderCanNoLongerBeWritten) {
 }
 
 TEST(DamagedData, WhatAFullDiskRefusesIsKeptForTheRunAndStoredOnceThereIsRoom) {
-    SmallDisk disk(16 * 1024 * 1024);
-    AppPhone phone;
-    phone.machine.profile.persistentDataPath = disk.path();
-    phone.SignIn();
-    phone.Open();
-    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    AtAMenuOnASmallDisk at;
+    SmallDisk& disk = at.disk;
+    AppPhone& phone = at.phone;
 
     disk.Fill();
     AddFood(phone, "Adana Dürüm", {"Kaşar"});
@@ -215,12 +225,9 @@ TEST(DamagedData, WhatAFullDiskRefusesIsKeptForTheRunAndStoredOnceThereIsRoom) {
 }
 
 TEST(DamagedData, SettingsThatCannotBeStoredAreSaidOnceAMessageThatTookTheirPlaceHasGone) {
-    SmallDisk disk(16 * 1024 * 1024);
-    AppPhone phone;
-    phone.machine.profile.persistentDataPath = disk.path();
-    phone.SignIn();
-    phone.Open();
-    OpenMenu(phone, "Közbaşı Dürüm Evi");
+    AtAMenuOnASmallDisk at;
+    SmallDisk& disk = at.disk;
+    AppPhone& phone = at.phone;
 
     disk.Fill();
     AddFood(phone, "Adana Dürüm");

@@ -131,6 +131,15 @@ QString GeneratedRestaurantCode(int number) {
     return local_backend::RestaurantCode(GeneratedId(number), small::Istanbul);
 }
 
+codec::Json HomeAddressFields() {
+    return {{"code", "home"},
+            {"name", "Ev"},
+            {"cityCode", small::Istanbul},
+            {"districtCode", small::Kadikoy},
+            {"neighbourhoodCode", small::Caferaga},
+            {"details", "Moda Caddesi 12"}};
+}
+
 codec::Json& Listing(local_backend::Catalogue& catalogue, const QString& restaurantCode) {
     return catalogue.documents.at("neighbourhoods/" + small::Caferaga).at(restaurantCode.toStdString());
 }

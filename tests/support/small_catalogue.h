@@ -65,5 +65,8 @@ void AddGeneratedRestaurants(local_backend::Catalogue& catalogue, int count, dou
 /// The code of "Lokanta <number>".
 QString GeneratedRestaurantCode(int number);
 
+/// An address "home" in Caferağa, which every restaurant serves, as the app stores it in the user's document.
+codec::Json HomeAddressFields();
+
 /// The restaurant's entry in the list of Caferağa, to be changed before the catalogue is laid in.
 codec::Json& Listing(local_backend::Catalogue& catalogue, const QString& restaurantCode);
