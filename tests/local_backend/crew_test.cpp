@@ -31,6 +31,8 @@ TEST(Crew, ACallerWithManyJobsHasItsShareAtWorkAndOthersAreTakenAtOnce) {
     for (int wait = 0; started < 10 && wait < 1000; ++wait)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(started, 10) << "each of its others in turn";
+    // Before the promises that the jobs still wait on are gone.
+    crew.Stop();
 }
 
 } // namespace
