@@ -1,7 +1,7 @@
 #include "cloud/client.h"
-#include "codec/aes_controller.h"
 #include "support/printers.h"
 #include "support/test_backend.h"
+#include "support/wire.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +68,8 @@ TEST_F(OverTestBackend, RequestsAreKnownByTheirSummaries) {
     const QString passPhrase = client.settings().passPhrase;
     QString reply;
     backend.Inject("call QR", backend.FunctionReply({{"result", "WRONG_QR_COUNTER"}}));
-    client.functions().Call("QR", codec::AESController::Encrypt("{}", passPhrase), [&](const Result<QString>& result) {
-        reply = codec::AESController::Decrypt(result.value(), passPhrase).value();
-    });
+    client.functions().Call("QR", wire::Sealed(passPhrase, codec::Json::object()),
+                            [&](const Result<QString>& result) { reply = wire::Unsealed(passPhrase, result.value()); });
     client.documents().Get({"caches", "appdata"}, {});
     client.documents().Commit({Write::Delete({"a", "b"}), Write::Set({"c", "d"}, {})});
     backend->PutFile("Images/a b.png", "bytes");

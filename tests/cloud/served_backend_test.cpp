@@ -1,5 +1,4 @@
 #include "cloud/client.h"
-#include "codec/aes_controller.h"
 #include "codec/hashes.h"
 #include "codec/invitation.h"
 #include "codec/timestamp.h"
@@ -9,6 +8,7 @@
 #include "support/printers.h"
 #include "support/small_catalogue.h"
 #include "support/test_machine.h"
+#include "support/wire.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -91,10 +91,9 @@ struct ServedBackend : testing::Test {
     /// The function's result code.
     QString Call(const QString& name, const Json& arguments) {
         const QString passPhrase = client->settings().passPhrase;
-        const QString envelope = codec::AESController::Encrypt(codec::JsonText(arguments), passPhrase);
+        const QString envelope = wire::Sealed(passPhrase, arguments);
         const auto reply = Await<QString>([&](auto done) { client->functions().Call(name, envelope, done); });
-        const QString text = codec::AESController::Decrypt(reply.value(), passPhrase).value();
-        return MemberText(codec::ParseJson(text).value(), "result");
+        return MemberText(codec::ParseJson(wire::Unsealed(passPhrase, reply.value())).value(), "result");
     }
 
     /// Takes a newcomer all the way to an order of a pide, and gives their id.

@@ -1,4 +1,3 @@
-#include "codec/aes_controller.h"
 #include "codec/hashes.h"
 #include "engine/ui/input_field.h"
 #include "local_backend/kitchen.h"
@@ -242,7 +241,7 @@ TEST(PlantedFault, ACancellationAcceptedAfterTheKitchenAcceptedIsFound) {
                 return reply;
             // The backend cancels it all the same.
             soak.phone().backend->MoveOrder(codec::MemberText(arguments, "orderCode"), Status::CANCELLED_BY_USER);
-            const QString success = codec::AESController::Encrypt(R"({"result":"SUCCESS"})", settings.passPhrase);
+            const QString success = wire::Sealed(settings.passPhrase, {{"result", "SUCCESS"}});
             return Reply{.body = codec::WriteJson({{"result", success}})};
         });
     };

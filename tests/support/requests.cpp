@@ -1,6 +1,5 @@
 #include "support/requests.h"
 
-#include "codec/aes_controller.h"
 #include "codec/wire_value.h"
 #include "support/wire.h"
 
@@ -68,7 +67,7 @@ QString Requests::FunctionTarget(const QString& function) const {
 }
 
 Json Requests::Envelope(const Json& arguments) const {
-    return {{"data", codec::AESController::Encrypt(codec::JsonText(arguments), _settings.passPhrase)}};
+    return {{"data", wire::Sealed(_settings.passPhrase, arguments)}};
 }
 
 Request Requests::Call(const QString& token, const QString& function, const Json& arguments) const {

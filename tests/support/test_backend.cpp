@@ -1,7 +1,7 @@
 #include "support/test_backend.h"
 
-#include "codec/aes_controller.h"
 #include "support/transport.h"
+#include "support/wire.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -51,7 +51,7 @@ SentRequest Describe(const HttpRequest& request, const QString& passPhrase) {
     const Json body = codec::ParseJson(request.body).value_or(nullptr);
     SentRequest sent{.summary = Summary(request.url, body), .http = request};
     if (body.contains("data"))
-        sent.arguments = codec::AESController::Decrypt(MemberText(body, "data"), passPhrase).value_or("");
+        sent.arguments = wire::Unsealed(passPhrase, MemberText(body, "data"));
     return sent;
 }
 
@@ -111,8 +111,7 @@ void TestBackend::Inject(const QString& pattern, Mishap mishap, int times) {
 }
 
 Mishap TestBackend::FunctionReply(const Json& reply) const {
-    const QString envelope = codec::AESController::Encrypt(codec::JsonText(reply), _backend->settings().passPhrase);
-    return Mishap::Reply(codec::WriteJson({{"result", envelope}}));
+    return Mishap::Reply(codec::WriteJson({{"result", wire::Sealed(_backend->settings().passPhrase, reply)}}));
 }
 
 std::vector<SentRequest> TestBackend::Sent(const QString& pattern) const {

@@ -17,16 +17,22 @@ QString FunctionOf(const Request& request) {
     return request.method == "POST" && path.contains("/europe-west1/") ? path.section('/', -1) : QString();
 }
 
+QString Sealed(const QString& passPhrase, const Json& contents) {
+    return codec::AESController::Encrypt(codec::JsonText(contents), passPhrase);
+}
+
+QString Unsealed(const QString& passPhrase, const QString& envelope) {
+    return codec::AESController::Decrypt(envelope, passPhrase).value_or(QString());
+}
+
 Json ArgumentsOf(const cloud::BackendSettings& settings, const Request& request) {
     const Json body = codec::ParseJson(request.body).value_or(nullptr);
-    const auto text = codec::AESController::Decrypt(codec::MemberText(body, "data"), settings.passPhrase);
-    return text ? codec::ParseJson(*text).value_or(nullptr) : nullptr;
+    return codec::ParseJson(Unsealed(settings.passPhrase, codec::MemberText(body, "data"))).value_or(nullptr);
 }
 
 Json Opened(const QString& passPhrase, const QByteArray& replyBody) {
     const Json body = codec::ParseJson(replyBody).value_or(nullptr);
-    const auto text = codec::AESController::Decrypt(codec::MemberText(body, "result"), passPhrase);
-    return text ? codec::ParseJson(*text).value_or(nullptr) : nullptr;
+    return codec::ParseJson(Unsealed(passPhrase, codec::MemberText(body, "result"))).value_or(nullptr);
 }
 
 QString ResultOf(const cloud::BackendSettings& settings, const QByteArray& replyBody) {

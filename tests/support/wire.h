@@ -14,6 +14,10 @@ using local_backend::Request;
 QString FunctionOf(const Request& request);
 /// Its arguments; null when they cannot be read.
 codec::Json ArgumentsOf(const cloud::BackendSettings& settings, const Request& request);
+/// An envelope of this, sealed with the pass phrase as the app seals a function's arguments and the backend its answer.
+QString Sealed(const QString& passPhrase, const codec::Json& contents);
+/// The text that an envelope holds; empty when it does not open with the pass phrase.
+QString Unsealed(const QString& passPhrase, const QString& envelope);
 /// What a function's reply holds, opened; null when it holds no envelope that opens with the pass phrase.
 codec::Json Opened(const QString& passPhrase, const QByteArray& replyBody);
 /// What a function answered: "SUCCESS", the reason for a refusal, or "" when the reply is no function's.
