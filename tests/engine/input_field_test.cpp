@@ -242,3 +242,30 @@ TEST_F(InputFieldTest, LettersTypedBeforeAFieldTakesTheFocusReachIt) {
         EXPECT_FALSE(events.contains("submitted")) << typing.what;
     }
 }
+
+TEST_F(InputFieldTest, WhileTheAppIsBusyTheFocusStaysAndLettersWaitForTheFieldThatItEndsOn) {
+    const auto isBusy = std::make_shared<bool>(true);
+    phone.scene().input.isBusy = [isBusy] { return *isBusy; };
+    const Ref<InputField> second = &AddField("Second");
+    phone.Step();
+    phone.TapAt(phone.Locate("Second"));
+    phone.Type("ab");
+    phone.PressKey(Qt::Key_Return); // acts on what shows now, which the app is still changing
+    phone.Type("c");
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_FALSE(second->isFocused());
+    EXPECT_EQ(field->text(), "");
+
+    // The page on its way moves the focus on itself.
+    field->Unfocus();
+    second->Focus();
+    phone.Step();
+    EXPECT_EQ(second->text(), "");
+    *isBusy = false;
+    phone.Step();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(second->text(), "abc");
+    EXPECT_FALSE(events.contains("submitted"));
+    phone.Tap("First");
+    EXPECT_TRUE(field->isFocused());
+}

@@ -61,6 +61,8 @@ bool InteractibilityController::AllowScreensaver() {
 
 Routine InteractibilityController::_Setup() {
     co_await Singleton::_Setup();
+    // While the view changes, the page that a tap opens may still be on its way: letters typed meanwhile are its.
+    Scene::Current().input.isBusy = [] { return IsLocked(); };
     // Only the start-up is sure to be followed by the reset that lifts this lock.
     if (!isStarted())
         _locks.push_back({.code = RandomVariableGenerator::GetString(), .isPersistant = true});
@@ -77,9 +79,6 @@ void InteractibilityController::OnUpdate() {
     _Sample();
     if (!_locks.empty() && Scene::Current().time() - _autoResetTime > autoResetDuration)
         _AutoReset();
-    // While the view changes, the page that a tap opens may still be on its way: letters typed meanwhile are its.
-    if (!_locks.empty())
-        Scene::Current().input.HoldTyping();
     if (ApplicationController::Instance->isDebug)
         debugger = {_locks.empty(), HasInput, _locks};
 }
