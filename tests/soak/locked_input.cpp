@@ -7,7 +7,28 @@ namespace soak {
 
 using Kestrelworks::Orvane::Controllers::InteractibilityController;
 
+namespace {
+
+/// The button that offers a new version: an app too old for the backend keeps its gate closed for good, and must
+/// still be updated.
+bool WorksWhileLocked(const SceneObject& tapped) {
+    for (const SceneObject* above = &tapped; above; above = above->parent())
+        if (above->name == "Updater")
+            return true;
+    return false;
+}
+
+} // namespace
+
+void LockedInput::OnLaunch() {
+    _field = {};
+    InteractibilityController::OnInputTaken = std::bind_front(&LockedInput::_Taken, this);
+}
+
 void LockedInput::Check() {
+    // Told inside the app's own frame, where a failure would be caught as the handler's own.
+    if (!_taken.isEmpty())
+        _phone.Fail(QString("The app took %1 while its input was locked.").arg(_taken));
     const Ref<KeyHandler>& focus = _phone.scene().input.focus();
     const auto* field = dynamic_cast<const engine::InputField*>(focus.get());
     const bool isLocked = InteractibilityController::IsLocked();
@@ -17,6 +38,11 @@ void LockedInput::Check() {
     _field = focus;
     _text = field ? field->text() : QString();
     _wasLocked = isLocked;
+}
+
+void LockedInput::_Taken(const SceneObject* tapped) {
+    if (_taken.isEmpty() && InteractibilityController::IsLocked() && !(tapped && WorksWhileLocked(*tapped)))
+        _taken = tapped ? "a tap on " + tapped->name : QString("the back key");
 }
 
 } // namespace soak

@@ -4,22 +4,26 @@
 
 namespace soak {
 
-/// Fails the phone when the app takes typing while its input is locked: the focused field's text may change only in
-/// a frame that begins or ends with the gate open, for while it is closed the letters wait for the page on its way.
+/// Fails the phone when the app takes input while its input is locked: a tap on a button or the back key that a
+/// handler acts on, or typing into the focused field. The field's text may change only in a frame that begins or ends
+/// with the gate open, for while it is closed the letters wait for the page on its way.
 class LockedInput {
 public:
     explicit LockedInput(AppPhone& phone) : _phone(phone) {}
 
     /// A new run of the app begins.
-    void OnLaunch() { _field = {}; }
+    void OnLaunch();
     /// Before each frame.
     void Check();
 
 private:
+    void _Taken(const SceneObject* tapped);
+
     AppPhone& _phone;
     Ref<KeyHandler> _field; ///< focused before the last frame, when its text was `_text`
     QString _text;
     bool _wasLocked = false;
+    QString _taken; ///< what a handler acted on while the gate was closed
 };
 
 } // namespace soak

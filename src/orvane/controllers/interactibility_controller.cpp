@@ -20,6 +20,7 @@ SceneStatic<bool> InteractibilityController::HasInput;
 SceneStatic<bool> InteractibilityController::IsInputStart;
 SceneStatic<bool> InteractibilityController::IsInputEnd;
 SceneStatic<Vector2> InteractibilityController::InputPosition{NoPosition};
+SceneStatic<std::function<void(const SceneObject*)>> InteractibilityController::OnInputTaken;
 
 bool InteractibilityController::AllowInput() {
     if (!IsReady())
@@ -45,6 +46,11 @@ void InteractibilityController::Release(const QString& code) {
         return;
     std::erase_if(Instance->_locks, [&](const InteractibilityData& lock) { return lock.code == code; });
     Instance->_refusals.clear();
+}
+
+void InteractibilityController::Taken(const SceneObject* tapped) {
+    if (*OnInputTaken)
+        (*OnInputTaken)(tapped);
 }
 
 void InteractibilityController::DisableScreensaver() {
