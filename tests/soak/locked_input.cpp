@@ -11,8 +11,8 @@ namespace {
 
 /// The button that offers a new version: an app too old for the backend keeps its gate closed for good, and must
 /// still be updated.
-bool WorksWhileLocked(const SceneObject& tapped) {
-    for (const SceneObject* above = &tapped; above; above = above->parent())
+bool WorksWhileLocked(const SceneObject& target) {
+    for (const SceneObject* above = &target; above; above = above->parent())
         if (above->name == "Updater")
             return true;
     return false;
@@ -40,9 +40,9 @@ void LockedInput::Check() {
     _wasLocked = isLocked;
 }
 
-void LockedInput::_Taken(const SceneObject* tapped) {
-    if (_taken.isEmpty() && InteractibilityController::IsLocked() && !(tapped && WorksWhileLocked(*tapped)))
-        _taken = tapped ? "a tap on " + tapped->name : QString("the back key");
+void LockedInput::_Taken(const SceneObject* target) {
+    if (_taken.isEmpty() && InteractibilityController::IsLocked() && !(target && WorksWhileLocked(*target)))
+        _taken = target ? "input on " + target->name : QString("the back key");
 }
 
 } // namespace soak

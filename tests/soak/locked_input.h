@@ -4,9 +4,9 @@
 
 namespace soak {
 
-/// Fails the phone when the app takes input while its input is locked: a tap on a button or the back key that a
-/// handler acts on, or typing into the focused field. The field's text may change only in a frame that begins or ends
-/// with the gate open, for while it is closed the letters wait for the page on its way.
+/// Fails the phone when the app takes input while its input is locked: a tap on a button, a drag of a sheet or the
+/// back key that a handler acts on, or typing into the focused field. The field's text may change only in a frame that
+/// begins or ends with the gate open, for while it is closed the letters wait for the page on its way.
 class LockedInput {
 public:
     explicit LockedInput(AppPhone& phone) : _phone(phone) {}
@@ -17,7 +17,7 @@ public:
     void Check();
 
 private:
-    void _Taken(const SceneObject* tapped);
+    void _Taken(const SceneObject* target);
 
     AppPhone& _phone;
     Ref<KeyHandler> _field; ///< focused before the last frame, when its text was `_text`

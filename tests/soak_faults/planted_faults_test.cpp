@@ -474,7 +474,7 @@ TEST(PlantedFault, AButtonThatIgnoresTheLockedInputIsFound) {
                 button->ignoreInteractibilityController = true;
         };
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("took a tap on"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("took input on"));
 }
 
 } // namespace

@@ -48,9 +48,9 @@ void InteractibilityController::Release(const QString& code) {
     Instance->_refusals.clear();
 }
 
-void InteractibilityController::Taken(const SceneObject* tapped) {
+void InteractibilityController::Taken(const SceneObject* target) {
     if (*OnInputTaken)
-        (*OnInputTaken)(tapped);
+        (*OnInputTaken)(target);
 }
 
 void InteractibilityController::DisableScreensaver() {
