@@ -243,7 +243,7 @@ TEST_F(InputFieldTest, LettersTypedBeforeAFieldTakesTheFocusReachIt) {
     }
 }
 
-TEST_F(InputFieldTest, WhileTheAppIsBusyTheFocusStaysAndLettersWaitForTheFieldThatItEndsOn) {
+TEST_F(InputFieldTest, WhileTheAppIsBusyTheFocusStaysAndLettersWaitForThePageOnItsWay) {
     const auto isBusy = std::make_shared<bool>(true);
     phone.scene().input.isBusy = [isBusy] { return *isBusy; };
     const Ref<InputField> second = &AddField("Second");
@@ -256,15 +256,16 @@ TEST_F(InputFieldTest, WhileTheAppIsBusyTheFocusStaysAndLettersWaitForTheFieldTh
     EXPECT_FALSE(second->isFocused());
     EXPECT_EQ(field->text(), "");
 
-    // The page on its way moves the focus on itself.
+    // The page on its way moves the focus on itself, and the letters are its.
     field->Unfocus();
     second->Focus();
-    phone.Step();
-    EXPECT_EQ(second->text(), "");
+    EXPECT_EQ(second->text(), "abc");
+    phone.Type("d");
+    EXPECT_EQ(second->text(), "abcd");
     *isBusy = false;
     phone.Step();
     EXPECT_EQ(field->text(), "");
-    EXPECT_EQ(second->text(), "abc");
+    EXPECT_EQ(second->text(), "abcd");
     EXPECT_FALSE(events.contains("submitted"));
     phone.Tap("First");
     EXPECT_TRUE(field->isFocused());

@@ -21,7 +21,7 @@ bool WorksWhileLocked(const SceneObject& target) {
 } // namespace
 
 void LockedInput::OnLaunch() {
-    _field = {};
+    _field = _settled = {};
     InteractibilityController::OnInputTaken = std::bind_front(&LockedInput::_Taken, this);
 }
 
@@ -32,7 +32,9 @@ void LockedInput::Check() {
     const Ref<KeyHandler>& focus = _phone.scene().input.focus();
     const auto* field = dynamic_cast<const engine::InputField*>(focus.get());
     const bool isLocked = InteractibilityController::IsLocked();
-    if (field && focus == _field && _wasLocked && isLocked && field->text() != _text)
+    if (!isLocked)
+        _settled = focus;
+    if (field && focus == _field && focus == _settled && _wasLocked && isLocked && field->text() != _text)
         _phone.Fail(QString("The app took typing into %1 while its input was locked: \"%2\" became \"%3\".")
                         .arg(field->object().name, _text.left(40), field->text().left(40)));
     _field = focus;

@@ -70,8 +70,12 @@ void Input::SetFocus(const Ref<KeyHandler>& handler) {
     _GiveKept();
 }
 
+bool Input::_TakesTyping() const {
+    return _focus && (_focus != _settled || !busy());
+}
+
 void Input::_GiveKept() {
-    if (!_focus || _unfocused.empty() || busy())
+    if (_unfocused.empty() || !_TakesTyping())
         return;
     const auto waiting = std::exchange(_unfocused, {});
     if (Scene::Current().time() - _unfocusedSince > UnfocusedTypingSeconds)
@@ -89,7 +93,9 @@ void Input::_GiveKept() {
 void Input::_Dispatch() {
     _frame = {};
     // The time to wait for a field begins once the app has stopped changing what shows.
-    if (busy() && !_unfocused.empty())
+    if (!busy())
+        _settled = _focus;
+    else if (!_unfocused.empty())
         _unfocusedSince = Scene::Current().time();
     _GiveKept();
     const auto queue = std::exchange(_queue, {});
@@ -131,7 +137,7 @@ void Input::_Take(const KeyStroke& stroke) {
     }
     if (stroke.key == BackKey)
         return;
-    if (_focus && !busy())
+    if (_TakesTyping())
         _focus->OnKey(stroke);
     else if (!stroke.text.isEmpty() && std::ranges::all_of(stroke.text, [](QChar c) { return c.isPrint(); }))
         _Keep(stroke); // letters only: Enter, Tab and the arrows act on what shows now
@@ -142,7 +148,7 @@ void Input::_Take(Qt::Key released) {
 }
 
 void Input::_Take(const Composition& composition) {
-    if (_focus && !busy())
+    if (_TakesTyping())
         _focus->OnComposition(composition);
     else
         _Keep(composition);

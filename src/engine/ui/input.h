@@ -68,8 +68,9 @@ public:
     /// The focus is lost to another handler, or by a press outside its object.
     const Ref<KeyHandler>& focus() const { return _focus; }
     void SetFocus(const Ref<KeyHandler>& handler);
-    /// Whether the app is still changing what shows, as a page that a tap opens may be. Meanwhile letters wait for
-    /// the field that has the focus once it has stopped, other keys are dropped, and no field takes the pointer.
+    /// Whether the app is still changing what shows, as a page that a tap opens may be. Meanwhile the field that had
+    /// the focus before takes no typing: letters wait for a field that the page on its way focuses, or for the one
+    /// that has the focus once the app has stopped, and other keys are dropped. No field takes the pointer.
     std::function<bool()> isBusy;
     bool busy() const { return isBusy && isBusy(); }
 
@@ -95,7 +96,9 @@ private:
     void _Take(Qt::Key released);
     void _Take(const Composition& composition);
     void _Keep(std::variant<KeyStroke, Composition> typing);
-    /// Gives the typing kept to the field that has the focus, once the app is no longer busy.
+    /// Whether the focus takes typing now.
+    bool _TakesTyping() const;
+    /// Gives the typing kept to the focus, once it takes typing.
     void _GiveKept();
     void _Press(Vector2 position);
     void _Move(Vector2 position);
@@ -105,6 +108,7 @@ private:
     FrameState _frame;
     QSet<Qt::Key> _heldKeys;
     Ref<KeyHandler> _focus;
+    Ref<KeyHandler> _settled; ///< the focus when the input of a frame last began with the app not busy
     /// Typing that came while nothing had the focus or the app was busy, since the last press: the tap may be opening
     /// a field that takes the focus once its motion has ended, and that field gets it.
     std::vector<std::variant<KeyStroke, Composition>> _unfocused;
