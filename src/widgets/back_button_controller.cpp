@@ -37,6 +37,7 @@ void BackButtonController::OnUpdate() {
     const BackButton newest = _queue.back();
     if (!newest.action || _isCovered(newest))
         return;
+    InteractibilityController::Taken(nullptr);
     newest.action();
     Unqueue(newest.code);
 }

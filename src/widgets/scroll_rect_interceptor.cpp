@@ -67,6 +67,8 @@ void ScrollRectInterceptor::OnInitializePotentialDrag(const PointerEvent& event)
 void ScrollRectInterceptor::OnBeginDrag(const PointerEvent& event) {
     _isTagChanged = false;
     _ignored = !InteractibilityController::AllowInput();
+    if (!_ignored)
+        InteractibilityController::Taken(&object());
     _state = !_ignored && _isMaxHeight();
     if (_state)
         _scrollRect().OnBeginDrag(event);

@@ -93,6 +93,7 @@ Routine SimpleButtonController::_OnPointerDown(QPointF spot) {
     // An earlier tap, the back key or a reply may have changed the screen meanwhile.
     if (!_TakesInput() || !_IsUncoveredAt(spot))
         co_return;
+    InteractibilityController::Taken(&object());
     HapticController::Run();
     OnPress.Invoke();
 }

@@ -242,3 +242,31 @@ TEST_F(InputFieldTest, LettersTypedBeforeAFieldTakesTheFocusReachIt) {
         EXPECT_FALSE(events.contains("submitted")) << typing.what;
     }
 }
+
+TEST_F(InputFieldTest, WhileTheAppIsBusyTheFocusStaysAndLettersWaitForThePageOnItsWay) {
+    const auto isBusy = std::make_shared<bool>(true);
+    phone.scene().input.isBusy = [isBusy] { return *isBusy; };
+    const Ref<InputField> second = &AddField("Second");
+    phone.Step();
+    phone.TapAt(phone.Locate("Second"));
+    phone.Type("ab");
+    phone.PressKey(Qt::Key_Return); // acts on what shows now, which the app is still changing
+    phone.Type("c");
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_FALSE(second->isFocused());
+    EXPECT_EQ(field->text(), "");
+
+    // The page on its way moves the focus on itself, and the letters are its.
+    field->Unfocus();
+    second->Focus();
+    EXPECT_EQ(second->text(), "abc");
+    phone.Type("d");
+    EXPECT_EQ(second->text(), "abcd");
+    *isBusy = false;
+    phone.Step();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(second->text(), "abcd");
+    EXPECT_FALSE(events.contains("submitted"));
+    phone.Tap("First");
+    EXPECT_TRUE(field->isFocused());
+}

@@ -1,5 +1,6 @@
 #include "soak/hands.h"
 
+#include "engine/ui/input_field.h"
 #include "soak/diary.h"
 #include "soak/screens.h"
 
@@ -196,7 +197,9 @@ Hands::Target Hands::_AnyButton() {
         const auto chosen = buttons.begin() + _dice.Below(std::ssize(buttons));
         const Sighting& button = **chosen;
         if (button.isSeen()) {
-            const Ref<Text> label = button.object->GetInChildren<Text>();
+            // What a field shows was typed, and may be a code that the backend drew: no part of the seed's steps.
+            const Ref<Text> label =
+                button.object->GetInChildren<InputField>() ? nullptr : button.object->GetInChildren<Text>();
             return {button.centre(), button.object->name + (label ? '[' + label->plainText().left(20) + ']' : "")};
         }
         buttons.erase(chosen);

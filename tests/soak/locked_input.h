@@ -4,22 +4,28 @@
 
 namespace soak {
 
-/// Fails the phone when the app takes typing while its input is locked: the focused field's text may change only in
-/// a frame that begins or ends with the gate open, for while it is closed the letters wait for the page on its way.
+/// Fails the phone when the app takes input while its input is locked: a tap on a button, a drag of a sheet or the
+/// back key that a handler acts on, or typing into a field that had the focus before the gate closed. Its text may
+/// change only in a frame that begins or ends with the gate open, for while it is closed the letters wait for the page
+/// on its way.
 class LockedInput {
 public:
     explicit LockedInput(AppPhone& phone) : _phone(phone) {}
 
     /// A new run of the app begins.
-    void OnLaunch() { _field = {}; }
+    void OnLaunch();
     /// Before each frame.
     void Check();
 
 private:
+    void _Taken(const SceneObject* target);
+
     AppPhone& _phone;
-    Ref<KeyHandler> _field; ///< focused before the last frame, when its text was `_text`
+    Ref<KeyHandler> _field;   ///< focused before the last frame, when its text was `_text`
+    Ref<KeyHandler> _settled; ///< focused before the last frame that began with the gate open
     QString _text;
     bool _wasLocked = false;
+    QString _taken; ///< what a handler acted on while the gate was closed
 };
 
 } // namespace soak

@@ -6,6 +6,7 @@
 #include "orvane/controllers/interactibility_controller.h"
 #include "soak/soak.h"
 #include "support/wire.h"
+#include "widgets/simple_button_controller.h"
 #include "widgets/toasts.h"
 
 #include <QRegularExpression>
@@ -441,13 +442,15 @@ TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
 TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks.clear();
-        // Each field that takes the focus leaves a lock behind, which the gate's own reset drops in time.
+        // The engine is not told that the view is changing, and each field that takes the focus leaves a lock
+        // behind, which the gate's own reset drops in time.
         auto& advanced = soak.phone().machine.clock.advanced;
         advanced = [next = advanced, &soak, focused = Ref<KeyHandler>()]() mutable {
             using Kestrelworks::Orvane::Controllers::InteractibilityController;
             next();
             if (!Scene::Exists())
                 return;
+            soak.phone().scene().input.isBusy = {};
             const Ref<KeyHandler>& focus = soak.phone().scene().input.focus();
             if (focus != focused && dynamic_cast<engine::InputField*>(focus.get()))
                 InteractibilityController::Queue();
@@ -455,6 +458,22 @@ TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
         };
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("while its input was locked"));
+}
+
+TEST(PlantedFault, AButtonThatIgnoresTheLockedInputIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [next = advanced, &soak] {
+            next();
+            if (!Scene::Exists())
+                return;
+            for (const Ref<SimpleButtonController>& button :
+                 soak.phone().scene().canvas().GetAllInChildren<SimpleButtonController>())
+                button->ignoreInteractibilityController = true;
+        };
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("took input on"));
 }
 
 } // namespace

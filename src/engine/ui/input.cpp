@@ -65,8 +65,20 @@ void Input::SetFocus(const Ref<KeyHandler>& handler) {
         return;
     if (const Ref<KeyHandler> previous = std::exchange(_focus, handler))
         platform::Guarded([&] { previous->OnFocusLost(); });
+    if (!handler && !busy())
+        _unfocused.clear();
+    _GiveKept();
+}
+
+bool Input::_TakesTyping() const {
+    return _focus && (_focus != _settled || !busy());
+}
+
+void Input::_GiveKept() {
+    if (_unfocused.empty() || !_TakesTyping())
+        return;
     const auto waiting = std::exchange(_unfocused, {});
-    if (!handler || Scene::Current().time() - _unfocusedSince > UnfocusedTypingSeconds)
+    if (Scene::Current().time() - _unfocusedSince > UnfocusedTypingSeconds)
         return;
     // A key may move the focus on, as Tab and Enter do; the rest follows it.
     for (const auto& typing : waiting)
@@ -78,13 +90,14 @@ void Input::SetFocus(const Ref<KeyHandler>& handler) {
         });
 }
 
-void Input::HoldTyping() {
-    if (!_unfocused.empty())
-        _unfocusedSince = Scene::Current().time();
-}
-
 void Input::_Dispatch() {
     _frame = {};
+    // The time to wait for a field begins once the app has stopped changing what shows.
+    if (!busy())
+        _settled = _focus;
+    else if (!_unfocused.empty())
+        _unfocusedSince = Scene::Current().time();
+    _GiveKept();
     const auto queue = std::exchange(_queue, {});
     const auto isMove = [&](std::size_t index) {
         const auto* step = index < queue.size() ? std::get_if<PointerStep>(&queue[index]) : nullptr;
@@ -124,7 +137,7 @@ void Input::_Take(const KeyStroke& stroke) {
     }
     if (stroke.key == BackKey)
         return;
-    if (_focus)
+    if (_TakesTyping())
         _focus->OnKey(stroke);
     else if (!stroke.text.isEmpty() && std::ranges::all_of(stroke.text, [](QChar c) { return c.isPrint(); }))
         _Keep(stroke); // letters only: Enter, Tab and the arrows act on what shows now
@@ -135,7 +148,7 @@ void Input::_Take(Qt::Key released) {
 }
 
 void Input::_Take(const Composition& composition) {
-    if (_focus)
+    if (_TakesTyping())
         _focus->OnComposition(composition);
     else
         _Keep(composition);
@@ -161,7 +174,8 @@ void Input::_Press(Vector2 position) {
     SceneObject* hit = InteractableAt(position);
     _pressed = Receiver<PressHandler>(hit);
     _dragged = Receiver<DragHandler>(hit);
-    if (const auto* focused = dynamic_cast<Component*>(_focus.get()); focused && _pressed.get() != &focused->object())
+    if (const auto* focused = dynamic_cast<Component*>(_focus.get());
+        focused && _pressed.get() != &focused->object() && !busy())
         SetFocus(nullptr);
 
     const PointerEvent event{.position = position, .presses = _presses};

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -67,9 +68,11 @@ public:
     /// The focus is lost to another handler, or by a press outside its object.
     const Ref<KeyHandler>& focus() const { return _focus; }
     void SetFocus(const Ref<KeyHandler>& handler);
-    /// The app is still changing what shows, as a page that a tap opens may be: typing kept for a field waits on, and
-    /// its time to wait begins again.
-    void HoldTyping();
+    /// Whether the app is still changing what shows, as a page that a tap opens may be. Meanwhile the field that had
+    /// the focus before takes no typing: letters wait for a field that the page on its way focuses, or for the one
+    /// that has the focus once the app has stopped, and other keys are dropped. No field takes the pointer.
+    std::function<bool()> isBusy;
+    bool busy() const { return isBusy && isBusy(); }
 
 private:
     friend class Scene;
@@ -93,6 +96,10 @@ private:
     void _Take(Qt::Key released);
     void _Take(const Composition& composition);
     void _Keep(std::variant<KeyStroke, Composition> typing);
+    /// Whether the focus takes typing now.
+    bool _TakesTyping() const;
+    /// Gives the typing kept to the focus, once it takes typing.
+    void _GiveKept();
     void _Press(Vector2 position);
     void _Move(Vector2 position);
     void _Release(bool mayClick);
@@ -101,8 +108,9 @@ private:
     FrameState _frame;
     QSet<Qt::Key> _heldKeys;
     Ref<KeyHandler> _focus;
-    /// Typing that came while nothing had the focus, since the last press: the tap may be opening a field that takes
-    /// the focus once its motion has ended, and that field gets it.
+    Ref<KeyHandler> _settled; ///< the focus when the input of a frame last began with the app not busy
+    /// Typing that came while nothing had the focus or the app was busy, since the last press: the tap may be opening
+    /// a field that takes the focus once its motion has ended, and that field gets it.
     std::vector<std::variant<KeyStroke, Composition>> _unfocused;
     double _unfocusedSince = 0;
 

@@ -102,7 +102,7 @@ void InputField::Changed(Change change) {
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
-    if (!_isFocused)
+    if (!_isFocused || Scene::Current().input.busy())
         return;
     const int position = _PositionAt(event.position);
     if (event.presses == 1)
@@ -115,7 +115,7 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 }
 
 void InputField::OnPointerClick(const PointerEvent& event) {
-    if (_isFocused)
+    if (_isFocused || Scene::Current().input.busy())
         return;
     const int position = _PositionAt(event.position);
     Focus();
@@ -123,7 +123,7 @@ void InputField::OnPointerClick(const PointerEvent& event) {
 }
 
 void InputField::OnDrag(const PointerEvent& event) {
-    if (_isFocused)
+    if (_isFocused && !Scene::Current().input.busy())
         _MoveCaret(_PositionAt(event.position), true);
 }
 

@@ -20,6 +20,7 @@ SceneStatic<bool> InteractibilityController::HasInput;
 SceneStatic<bool> InteractibilityController::IsInputStart;
 SceneStatic<bool> InteractibilityController::IsInputEnd;
 SceneStatic<Vector2> InteractibilityController::InputPosition{NoPosition};
+SceneStatic<std::function<void(const SceneObject*)>> InteractibilityController::OnInputTaken;
 
 bool InteractibilityController::AllowInput() {
     if (!IsReady())
@@ -47,6 +48,11 @@ void InteractibilityController::Release(const QString& code) {
     Instance->_refusals.clear();
 }
 
+void InteractibilityController::Taken(const SceneObject* target) {
+    if (*OnInputTaken)
+        (*OnInputTaken)(target);
+}
+
 void InteractibilityController::DisableScreensaver() {
     ++*screensaverBlockers;
 }
@@ -61,6 +67,8 @@ bool InteractibilityController::AllowScreensaver() {
 
 Routine InteractibilityController::_Setup() {
     co_await Singleton::_Setup();
+    // While the view changes, the page that a tap opens may still be on its way: letters typed meanwhile are its.
+    Scene::Current().input.isBusy = [] { return IsLocked(); };
     // Only the start-up is sure to be followed by the reset that lifts this lock.
     if (!isStarted())
         _locks.push_back({.code = RandomVariableGenerator::GetString(), .isPersistant = true});
@@ -77,9 +85,6 @@ void InteractibilityController::OnUpdate() {
     _Sample();
     if (!_locks.empty() && Scene::Current().time() - _autoResetTime > autoResetDuration)
         _AutoReset();
-    // While the view changes, the page that a tap opens may still be on its way: letters typed meanwhile are its.
-    if (!_locks.empty())
-        Scene::Current().input.HoldTyping();
     if (ApplicationController::Instance->isDebug)
         debugger = {_locks.empty(), HasInput, _locks};
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_static.h"
 #include "orvane/app_colors.h"
 
+#include <functional>
 #include <source_location>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     static SceneStatic<bool> IsInputStart;
     static SceneStatic<bool> IsInputEnd;
     static SceneStatic<Vector2> InputPosition; ///< screen pixels from the bottom left
+    /// Told as a handler acts on a tap or a drag, with the object that takes it, or on the back key, with null: tests
+    /// hold the app to its gate with it.
+    static SceneStatic<std::function<void(const SceneObject* target)>> OnInputTaken;
 
     /// Whether no lock is held. A refusal counts towards an automatic reset.
     static bool AllowInput();
@@ -49,6 +53,8 @@ public:
     static QString Queue(QString code = {}, bool persistant = false,
                          std::source_location caller = std::source_location::current());
     static void Release(const QString& code);
+    /// Raises `OnInputTaken`.
+    static void Taken(const SceneObject* target);
 
     static void DisableScreensaver();
     static void EnableScreensaver();
