@@ -97,8 +97,16 @@ Routine FirebaseController::SetInviterRestaurant(QString resultCode, QString bat
 }
 
 Routine FirebaseController::CompleteBasket(QString resultCode) {
-    // What changed at the restaurant since its menu was read; trying again cannot help, so the customer is told.
-    static const Refusals StaleMenu{{"NOT_ON_MENU", "OFF_MENU"}, {"WRONG_CHOICES", "OFF_MENU"}, {"CLOSED", "CLOSED"}};
+    // What changed since the menu, the stars or the orders were read, and what the day's cancellations hold back:
+    // trying again cannot help, so the customer is told.
+    static const Refusals Told{{"NOT_ON_MENU", "OFF_MENU"},
+                               {"WRONG_CHOICES", "OFF_MENU"},
+                               {"CLOSED", "CLOSED"},
+                               {"ORDER_IN_PROGRESS", "ORDER_IN_PROGRESS_1"},
+                               {"INSUFFICIENT_PRICE", "INSUFFICIENT_PRICE"},
+                               {"OVER_PRICE", "OVER_PRICE"},
+                               {"INSUFFICIENT_REWARDS", "INSUFFICIENT_REWARDS"},
+                               {"TOO_MANY_CANCELLATIONS", "TOO_MANY_CANCELLATIONS"}};
     const auto change = [this](User& user) -> std::optional<Json> {
         const Restaurant* restaurant = state().basketRestaurant();
         const Address* address = user.activeAddress();
@@ -122,7 +130,7 @@ Routine FirebaseController::CompleteBasket(QString resultCode) {
                                        {"orderCount", user.orderCount},
                                        {"cityCode", address->cityCode}});
     };
-    return _CallOptimistically(resultCode, "order", change, StaleMenu);
+    return _CallOptimistically(resultCode, "order", change, Told);
 }
 
 Routine FirebaseController::SetOrderStatus(QString resultCode, QString orderCode, OrderStatus orderStatus) {
