@@ -63,7 +63,7 @@ Routine FirebaseController::_CallOptimistically(QString resultCode, QString func
 
 Routine FirebaseController::StartVerification(QString resultCode, QString phone) {
     return _Call(resultCode, "startVerification", {{"phone", phone}},
-                 {"WRONG_VERIFICATION_DATETIME_A", "WRONG_VERIFICATION_COUNTER_A"});
+                 {"WRONG_VERIFICATION_DATETIME_A", "WRONG_VERIFICATION_COUNTER_A", "WRONG_PHONE"});
 }
 
 Routine FirebaseController::FinishVerification(QString resultCode, QString phone, QString code) {
@@ -73,9 +73,11 @@ Routine FirebaseController::FinishVerification(QString resultCode, QString phone
             ChangeUser([&](User& user) { user.phone = verified; });
         return !verified.isEmpty();
     };
-    return _Call(resultCode, "finishVerification",
-                 {{"phone", phone}, {"sha256", codec::PhoneKey(phone, settings().phoneSalt)}, {"code", code}},
-                 {"WRONG_VERIFICATION_DATETIME_B", "WRONG_VERIFICATION_COUNTER_B", "WRONG_VERIFICATION_CODE"}, take);
+    return _Call(
+        resultCode, "finishVerification",
+        {{"phone", phone}, {"sha256", codec::PhoneKey(phone, settings().phoneSalt)}, {"code", code}},
+        {"WRONG_VERIFICATION_DATETIME_B", "WRONG_VERIFICATION_COUNTER_B", "WRONG_VERIFICATION_CODE", "WRONG_PHONE"},
+        take);
 }
 
 Routine FirebaseController::SetInviterRestaurant(QString resultCode, QString batchCode, QString partnerCode,
