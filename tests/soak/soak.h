@@ -11,6 +11,7 @@
 #include "soak/price_check.h"
 #include "soak/reach.h"
 #include "soak/reference.h"
+#include "soak/said.h"
 #include "soak/told_truth.h"
 
 namespace soak {
@@ -57,6 +58,7 @@ private:
     ToldTruth _toldTruth{_phone};
     Gates _gates{_phone};
     LockedInput _lockedInput{_phone};
+    Said _said{_phone};
     OrderAudit _audit{_phone, _world};
     PriceCheck _prices{_phone};
     Reach _reach{_phone, _prices};
