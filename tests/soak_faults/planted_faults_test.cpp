@@ -458,4 +458,36 @@ TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
     EXPECT_THAT(FirstFault(plant), HasSubstr("while its input was locked"));
 }
 
+TEST(PlantedFault, ARefusalToldWithAnotherReasonIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // The app words the backend's refusal to send a code as a failure that trying again may mend.
+        Wrap(soak, [&soak](const Request& request, const Reply& reply) {
+            const QString result = wire::ResultOf(soak.phone().backend.settings(), reply.body);
+            if (wire::FunctionOf(request) == "startVerification" && result.startsWith("WRONG_") && Scene::Exists())
+                Toast("OOPS_ERROR");
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("where the backend refused startVerification for WRONG_VERIFICATION"));
+}
+
+TEST(PlantedFault, AnOrderSentPastTheInvitationsGateIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // The basket asks for an invitation, and sends the order all the same.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [next = advanced, &soak, wasAsked = false]() mutable {
+            next();
+            const bool isAsked = Scene::Exists() && ViewControllerExtension::Instance && Root().user &&
+                                 Root().hasBasket() && !Root().user->isQRCodeComplete() &&
+                                 soak.phone().Shows("Kamerayı aç");
+            if (isAsked && !std::exchange(wasAsked, true))
+                Root().CompleteBasket();
+            wasAsked = isAsked;
+        };
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("which its own rule holds back: the user has redeemed no invitation"));
+}
+
 } // namespace
