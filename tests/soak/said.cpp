@@ -129,6 +129,8 @@ void Said::_FailUnsaid() const {
 void Said::_Hear(const QString& function, const Json& arguments, bool isCalm, const platform::HttpResponse& response) {
     const QString result = response.status == 200 ? wire::ResultOf(_phone.backend.settings(), response.body) : "";
     _lastResults[function] = result;
+    if (function == "order")
+        _orderHeardAt = _now();
     if (!isCalm || result.isEmpty() || result == "SUCCESS")
         return;
     _owed = Owed{function, result, Text(RefusalCode(function, arguments, result))};
@@ -164,8 +166,12 @@ void Said::_OnShown(const QString& text) {
     _CheckGateSaid(text);
 }
 
-/// A refusal of the basket that only the app's rule gives is given when that rule holds the basket back.
+/// A refusal of the basket that the app's rule gives is given when that rule holds the basket back, unless it is the
+/// backend's, which may know of a change that the app has yet to hear of.
 void Said::_CheckGateSaid(const QString& text) {
+    const QString heard = _lastResults["order"];
+    if (_now() - _orderHeardAt < SecondsToTell && text == Text(RefusalCode("order", {}, heard)))
+        return;
     static const std::vector<std::pair<QString, QString>> Reasons{
         {"INSUFFICIENT_PRICE", "it is below the least"},
         {"OVER_PRICE", "it is over the most"},

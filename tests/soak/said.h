@@ -15,6 +15,8 @@ class Said {
 public:
     /// A refusal is to be told within this long of the app's rest, while no other message shows.
     static constexpr double SecondsAtRestToSayIt = 3;
+    /// The backend's refusal of an order is told within this long of its reply, which a check for the order may delay.
+    static constexpr double SecondsToTell = 15;
     /// The rule may have let an order go this long before it leaves: stars and opening hours change meanwhile.
     static constexpr double SecondsToSend = 10;
 
@@ -57,7 +59,8 @@ private:
     QString _shown;                          ///< the message that shows, if any
     QString _fault; ///< found inside a frame, where a failure would be taken for the app's own exception
     double _owedAtRest = 0;
-    double _lastAllowed = -1; ///< when the app's rule last let its basket go
+    double _lastAllowed = -1;    ///< when the app's rule last let its basket go
+    double _orderHeardAt = -100; ///< when the reply to the last order came
     double _lastFrame = 0;
     std::map<QString, int> _counts;
 };
