@@ -88,7 +88,8 @@ QString Soak::Report() {
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
                         "done: " + _reach.Report(), _neighbour.Report(), _disk.Report(), _toldTruth.Report(),
-                        _said.Report(), _reference.Report(), QString("orders placed: %1").arg(orders.size())}
+                        _said.Report(), _backKey.Report(), _reference.Report(),
+                        QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
 }
@@ -111,6 +112,7 @@ void Soak::_Launch() {
     _toldTruth.OnLaunch();
     _lockedInput.OnLaunch();
     _said.OnLaunch();
+    _backKey.OnLaunch();
     _phone.scene().display.present = [this] {
         if (_framesToPaint > 0)
             _renderer.Render(_phone.scene(), _surface);
@@ -189,6 +191,7 @@ void Soak::_BetweenFrames() {
     --_framesToPaint;
     _lockedInput.Check();
     _said.Check();
+    _backKey.Check();
     if (_now() < _nextCheck && platform::reportedExceptions() == 0)
         return;
     _nextCheck = _now() + SecondsBetweenChecks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/paint/renderer.h"
+#include "soak/back_key.h"
 #include "soak/disk.h"
 #include "soak/gates.h"
 #include "soak/inspector.h"
@@ -59,6 +60,7 @@ private:
     Gates _gates{_phone};
     LockedInput _lockedInput{_phone};
     Said _said{_phone};
+    BackKey _backKey{_phone};
     OrderAudit _audit{_phone, _world};
     PriceCheck _prices{_phone};
     Reach _reach{_phone, _prices};
