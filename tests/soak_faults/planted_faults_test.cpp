@@ -7,6 +7,7 @@
 #include "orvane/controllers/interactibility_controller.h"
 #include "soak/soak.h"
 #include "support/wire.h"
+#include "widgets/back_button_controller.h"
 #include "widgets/toasts.h"
 
 #include <QRegularExpression>
@@ -488,6 +489,23 @@ TEST(PlantedFault, AnOrderSentPastTheInvitationsGateIsFound) {
         };
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("which its own rule holds back: the user has redeemed no invitation"));
+}
+
+TEST(PlantedFault, ABackKeyThatLeavesAQuestionOpenIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // Each question that shows is followed by a sheet whose back key does nothing.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [next = advanced, wasAsked = false]() mutable {
+            next();
+            const Ref<NotificationController>& question = NotificationController::YesNoNotificationController;
+            const bool isAsked = Scene::Exists() && question && question->state;
+            if (isAsked && !std::exchange(wasAsked, true))
+                BackButtonController::Queue("planted", question, [] {});
+            wasAsked = isAsked;
+        };
+    };
+    EXPECT_THAT(FirstFault(plant, {202, 1001}, LongMinutes), HasSubstr("The back key left"));
 }
 
 } // namespace
