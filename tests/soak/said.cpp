@@ -82,6 +82,7 @@ void Said::OnLaunch() {
     _owed.reset();
     _lastResults.clear();
     _shown.clear();
+    _followedPath.clear();
     _owedAtRest = 0;
     _lastAllowed = -1;
     _lastFrame = _now();
@@ -103,6 +104,9 @@ void Said::Check() {
     if (shown != _shown && !shown.isEmpty())
         _OnShown(shown);
     _shown = shown;
+    // An order that its announcement ends is no longer followed once the frame is over.
+    const Order* followed = Root().user ? Root().order() : nullptr;
+    _followedPath = followed ? local_backend::OrderPath(followed->restaurant.code, followed->code) : QString();
     const bool isAtRest = !InteractibilityController::IsLocked();
     if (isAtRest && ViewControllerExtension::IsReady && Root().user && _GateRefusals().isEmpty())
         _lastAllowed = _now();
@@ -200,19 +204,16 @@ void Said::_CheckStatus(const QString& text) {
         {"CANCELLED_BY_USER", {Status::CANCELLED_BY_USER}},
         {"CANCELLED_BY_RESTAURANT", {Status::CANCELLED_BY_RESTAURANT}},
     };
-    const Order* followed = Root().user ? Root().order() : nullptr;
     for (const auto& [code, statuses] : Reached) {
         if (!text.startsWith(Text(code)) || (code != "CANCELLED_BY_RESTAURANT" && text != Text(code)))
             continue;
-        const auto held =
-            followed ? _phone.backend->Document(local_backend::OrderPath(followed->restaurant.code, followed->code))
-                     : std::nullopt;
+        const auto held = _followedPath.isEmpty() ? std::nullopt : _phone.backend->Document(_followedPath);
         if (!held)
-            return; // gone with its account, or said of an order that the app no longer follows
+            return; // gone with its account
         const Status status = local_backend::StatusOf(*held);
         if (!statuses.contains(status))
             _phone.Fail(QString("The app says \"%1\" of order %2, which is %3 at the backend.")
-                            .arg(text, followed->code, OrderStatusToReadable(OrderStatus(status))));
+                            .arg(text, _followedPath.section('/', -1), OrderStatusToReadable(OrderStatus(status))));
         _Count("statuses said");
         return;
     }

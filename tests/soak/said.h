@@ -56,6 +56,7 @@ private:
     std::map<QString, QString> _lastResults; ///< by function, of this run of the app
     QString _lastOrderPath;                  ///< of the order that the app last sent
     QString _deletedUser;                    ///< whose account the app last asked to delete
+    QString _followedPath;                   ///< of the order that the app followed before the last frame
     QString _shown;                          ///< the message that shows, if any
     QString _fault; ///< found inside a frame, where a failure would be taken for the app's own exception
     double _owedAtRest = 0;
