@@ -508,4 +508,21 @@ TEST(PlantedFault, ABackKeyThatLeavesAQuestionOpenIsFound) {
     EXPECT_THAT(FirstFault(plant, {202, 1001}, LongMinutes), HasSubstr("The back key left"));
 }
 
+TEST(PlantedFault, AStatusSaidThatTheBackendDoesNotHoldIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // The app takes the cancellation that the backend accepts for a delivery.
+        Wrap(soak, [&soak](const Request& request, const Reply& reply) {
+            const auto& settings = soak.phone().backend.settings();
+            const bool isCancel =
+                wire::FunctionOf(request) == "orderStatus" &&
+                wire::ArgumentsOf(settings, request).value("orderStatus", -1) == int(Status::CANCELLED_BY_USER);
+            if (isCancel && wire::ResultOf(settings, reply.body) == "SUCCESS" && Scene::Exists())
+                Toast("COMPLETE");
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("which is iptal edildi at the backend"));
+}
+
 } // namespace
