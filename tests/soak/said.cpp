@@ -69,9 +69,10 @@ Mishap Said::Watch(const SentRequest& request, bool isCalm, Mishap watched) {
         _deletedUser = Firebase().firebaseUser->code;
     if (!IsTold(function))
         return watched;
-    watched.alter = [=, this, alter = watched.alter](const platform::HttpResponse& response) {
+    // A reply that outlives the run of the app that asked is heard by nobody.
+    watched.alter = [=, this, run = _runs, alter = watched.alter](const platform::HttpResponse& response) {
         const std::optional<platform::HttpResponse> given = alter(response);
-        if (given)
+        if (given && run == _runs)
             _Hear(function, arguments, isCalm, *given);
         return given;
     };
@@ -79,6 +80,7 @@ Mishap Said::Watch(const SentRequest& request, bool isCalm, Mishap watched) {
 }
 
 void Said::OnLaunch() {
+    ++_runs;
     _owed.reset();
     _lastResults.clear();
     _shown.clear();

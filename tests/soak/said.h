@@ -64,6 +64,7 @@ private:
     double _orderHeardAt = -100; ///< when the reply to the last order came
     double _lastFrame = 0;
     std::map<QString, int> _counts;
+    int _runs = 0; ///< of the app
 };
 
 } // namespace soak
