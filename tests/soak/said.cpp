@@ -193,7 +193,8 @@ void Said::_CheckGateSaid(const QString& text) {
     }
 }
 
-/// An announced status is one that the followed order has reached at the backend.
+/// An announced status is one that the followed order has reached at the backend. One that the app has heard, and
+/// the backend has left since, is the reference's to judge, for the backend moves no ended order on.
 void Said::_CheckStatus(const QString& text) {
     static const std::vector<std::pair<QString, std::set<Status>>> Reached{
         {"PREPARING",
@@ -213,7 +214,9 @@ void Said::_CheckStatus(const QString& text) {
         if (!held)
             return; // gone with its account
         const Status status = local_backend::StatusOf(*held);
-        if (!statuses.contains(status))
+        const Order* heard = Root().user ? FindByCode(Root().orders(), _followedPath.section('/', -1)) : nullptr;
+        const bool isHeard = heard && statuses.contains(Status(heard->orderStatus));
+        if (!statuses.contains(status) && !isHeard)
             _phone.Fail(QString("The app says \"%1\" of order %2, which is %3 at the backend.")
                             .arg(text, _followedPath.section('/', -1), OrderStatusToReadable(OrderStatus(status))));
         _Count("statuses said");
