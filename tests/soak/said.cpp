@@ -26,7 +26,7 @@ QString RefusalCode(const QString& function, const Json& arguments, const QStrin
     // The app's texts for reasons that the backend names otherwise.
     static const std::map<QString, QString> Renamed{
         {"NOT_ON_MENU", "OFF_MENU"}, {"WRONG_CHOICES", "OFF_MENU"}, {"ORDER_IN_PROGRESS", "ORDER_IN_PROGRESS_1"}};
-    if (function == "orderStatus" && result == "WRONG_STATUS" &&
+    if (function == "orderStatus" && result == "WRONG_STATUS" && arguments.is_object() &&
         arguments.value("orderStatus", -1) == int(Status::CANCELLED_BY_USER))
         return "NOT_CANCELLABLE";
     const QString code = Renamed.contains(result) ? Renamed.at(result) : result;

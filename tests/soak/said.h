@@ -8,9 +8,10 @@ namespace soak {
 
 /// Fails the phone when what the app says is not what happened: a refusal told with another reason than the one that
 /// the backend gave, or never told; a comment, a complaint, a found order, a deleted account or an order's status said
-/// that the backend does not hold. And when it sends an order that its own rule holds back: for a user who is not
-/// registered and verified, at a restaurant that is closed, below the least or over the most, with too few stars, or
-/// while another order is under way.
+/// that the backend does not hold. And when it sends an order that its own rule holds back (for a user who is not
+/// registered and verified or has redeemed no invitation, to an address not complete, at a restaurant that is closed,
+/// below the least or over the most, with too few stars, or while another order is under way), or refuses a basket
+/// for a reason that the rule does not give.
 class Said {
 public:
     /// A refusal is to be told within this long of the app's rest, while no other message shows.
