@@ -63,7 +63,7 @@ Routine FirebaseController::_CallOptimistically(QString resultCode, QString func
 
 Routine FirebaseController::StartVerification(QString resultCode, QString phone) {
     return _Call(resultCode, "startVerification", {{"phone", phone}},
-                 {"WRONG_VERIFICATION_DATETIME_A", "WRONG_VERIFICATION_COUNTER_A"});
+                 {"WRONG_VERIFICATION_DATETIME_A", "WRONG_VERIFICATION_COUNTER_A", "WRONG_PHONE"});
 }
 
 Routine FirebaseController::FinishVerification(QString resultCode, QString phone, QString code) {
@@ -73,9 +73,11 @@ Routine FirebaseController::FinishVerification(QString resultCode, QString phone
             ChangeUser([&](User& user) { user.phone = verified; });
         return !verified.isEmpty();
     };
-    return _Call(resultCode, "finishVerification",
-                 {{"phone", phone}, {"sha256", codec::PhoneKey(phone, settings().phoneSalt)}, {"code", code}},
-                 {"WRONG_VERIFICATION_DATETIME_B", "WRONG_VERIFICATION_COUNTER_B", "WRONG_VERIFICATION_CODE"}, take);
+    return _Call(
+        resultCode, "finishVerification",
+        {{"phone", phone}, {"sha256", codec::PhoneKey(phone, settings().phoneSalt)}, {"code", code}},
+        {"WRONG_VERIFICATION_DATETIME_B", "WRONG_VERIFICATION_COUNTER_B", "WRONG_VERIFICATION_CODE", "WRONG_PHONE"},
+        take);
 }
 
 Routine FirebaseController::SetInviterRestaurant(QString resultCode, QString batchCode, QString partnerCode,
@@ -97,8 +99,16 @@ Routine FirebaseController::SetInviterRestaurant(QString resultCode, QString bat
 }
 
 Routine FirebaseController::CompleteBasket(QString resultCode) {
-    // What changed at the restaurant since its menu was read; trying again cannot help, so the customer is told.
-    static const Refusals StaleMenu{{"NOT_ON_MENU", "OFF_MENU"}, {"WRONG_CHOICES", "OFF_MENU"}, {"CLOSED", "CLOSED"}};
+    // What changed since the menu, the stars or the orders were read, and what the day's cancellations hold back:
+    // trying again cannot help, so the customer is told.
+    static const Refusals Told{{"NOT_ON_MENU", "OFF_MENU"},
+                               {"WRONG_CHOICES", "OFF_MENU"},
+                               {"CLOSED", "CLOSED"},
+                               {"ORDER_IN_PROGRESS", "ORDER_IN_PROGRESS_1"},
+                               {"INSUFFICIENT_PRICE", "INSUFFICIENT_PRICE"},
+                               {"OVER_PRICE", "OVER_PRICE"},
+                               {"INSUFFICIENT_REWARDS", "INSUFFICIENT_REWARDS"},
+                               {"TOO_MANY_CANCELLATIONS", "TOO_MANY_CANCELLATIONS"}};
     const auto change = [this](User& user) -> std::optional<Json> {
         const Restaurant* restaurant = state().basketRestaurant();
         const Address* address = user.activeAddress();
@@ -122,7 +132,7 @@ Routine FirebaseController::CompleteBasket(QString resultCode) {
                                        {"orderCount", user.orderCount},
                                        {"cityCode", address->cityCode}});
     };
-    return _CallOptimistically(resultCode, "order", change, StaleMenu);
+    return _CallOptimistically(resultCode, "order", change, Told);
 }
 
 Routine FirebaseController::SetOrderStatus(QString resultCode, QString orderCode, OrderStatus orderStatus) {

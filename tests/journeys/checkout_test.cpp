@@ -3,6 +3,8 @@
 #include "app_support/look_steps.h"
 #include "app_support/menu_steps.h"
 #include "app_support/place_steps.h"
+#include "codec/aes_controller.h"
+#include "local_backend/paths.h"
 #include "local_backend/qr_picture.h"
 #include "support/film.h"
 
@@ -169,6 +171,36 @@ TEST(Checkout, ARefusalSendsNothingAndKeepsTheReceipt) {
     }
     phone.PlaceOrder(small::Nuri, {small::Pide});
     expectRefusal("ORDER_IN_PROGRESS_1");
+}
+
+// What the app could not know when it sent the order: an order placed elsewhere, the stars or the limits changed
+// meanwhile, the day's cancellations. Trying again would not help, so the reason is told.
+TEST(Checkout, ARefusalThatOnlyTheBackendSawSaysWhyAndKeepsTheReceipt) {
+    AppPhone phone;
+    const QString user = phone.SignIn();
+    const QString code = ReachReceipt(phone);
+    const QString passPhrase = phone.backend.settings().passPhrase;
+    for (const auto& [result, text] :
+         std::initializer_list<std::pair<QString, QString>>{{"ORDER_IN_PROGRESS", "ORDER_IN_PROGRESS_1"},
+                                                            {"INSUFFICIENT_REWARDS", "INSUFFICIENT_REWARDS"},
+                                                            {"INSUFFICIENT_PRICE", "INSUFFICIENT_PRICE"},
+                                                            {"OVER_PRICE", "OVER_PRICE"},
+                                                            {"BLOCKED", "OOPS_ERROR"}}) {
+        SCOPED_TRACE(result.toStdString());
+        const QString refusal =
+            codec::AESController::Encrypt(QString::fromUtf8(codec::WriteJson({{"result", result}})), passPhrase);
+        phone.backend.Inject("call order$", Mishap::Reply(codec::WriteJson({{"result", refusal}})), 1);
+        SendOrder(phone);
+        phone.Tap(AppStrings::Get(text));
+        phone.WaitForNo(AppStrings::Get(text));
+        EXPECT_EQ(Root().basket.value().code, code);
+    }
+    phone.backend->PutDocument(local_backend::UserPath(user) + "/other/cancellations",
+                               {{"since", phone.machine.clock.epochMillis()}, {"count", 10}});
+    SendOrder(phone);
+    phone.WaitForText("TOO_MANY_CANCELLATIONS");
+    EXPECT_TRUE(Root().user->orders.isEmpty());
+    EXPECT_EQ(Root().basket.value().code, code);
 }
 
 TEST(Checkout, APriceOnEitherLimitIsSent) {

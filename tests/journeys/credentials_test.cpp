@@ -204,6 +204,13 @@ TEST(Credentials, WrongNumbersAndCodesAreRefused) {
         phone.Tap("Kod gönder");
         ExpectRefusal(phone, refusal);
     }
+    // Taken by another between the app's look and the backend's.
+    phone.backend.Inject("call startVerification", Mishap::Delay(5), 1);
+    phone.Fill("Cep telefonu", "5550003344");
+    phone.Tap("Kod gönder");
+    phone.Wait(2);
+    phone.Register({.email = "veli@example.com", .phone = "5550003344"});
+    ExpectRefusal(phone, "WRONG_PHONE");
 
     phone.Fill("Cep telefonu", "5550001122");
     phone.Tap("Kod gönder");

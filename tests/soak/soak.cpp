@@ -88,7 +88,8 @@ QString Soak::Report() {
                         QString("screens reached: %1 (%2)").arg(reached.size()).arg(reached.join(' ')),
                         QString("screens missed: %1 (%2)").arg(missed.size()).arg(missed.join(' ')),
                         "done: " + _reach.Report(), _neighbour.Report(), _disk.Report(), _toldTruth.Report(),
-                        _reference.Report(), QString("orders placed: %1").arg(orders.size())}
+                        _said.Report(), _backKey.Report(), _reference.Report(),
+                        QString("orders placed: %1").arg(orders.size())}
                 .join('\n') +
             (QStringList{QString()} + orders).join("\n  "));
 }
@@ -110,6 +111,8 @@ void Soak::_Launch() {
     _inspector.OnLaunch();
     _toldTruth.OnLaunch();
     _lockedInput.OnLaunch();
+    _said.OnLaunch();
+    _backKey.OnLaunch();
     _phone.scene().display.present = [this] {
         if (_framesToPaint > 0)
             _renderer.Render(_phone.scene(), _surface);
@@ -181,12 +184,14 @@ Mishap Soak::_OnRequest(const SentRequest& request) {
         _lastWrite = _now();
     _mishaps += mishap.has_value();
     _hasExcuse |= mishap.has_value();
-    return _reach.Watch(request, _audit.Watch(request, mishap));
+    return _reach.Watch(request, _said.Watch(request, !mishap, _audit.Watch(request, mishap)));
 }
 
 void Soak::_BetweenFrames() {
     --_framesToPaint;
     _lockedInput.Check();
+    _said.Check();
+    _backKey.Check();
     if (_now() < _nextCheck && platform::reportedExceptions() == 0)
         return;
     _nextCheck = _now() + SecondsBetweenChecks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/paint/renderer.h"
+#include "soak/back_key.h"
 #include "soak/disk.h"
 #include "soak/gates.h"
 #include "soak/inspector.h"
@@ -11,6 +12,7 @@
 #include "soak/price_check.h"
 #include "soak/reach.h"
 #include "soak/reference.h"
+#include "soak/said.h"
 #include "soak/told_truth.h"
 
 namespace soak {
@@ -57,6 +59,8 @@ private:
     ToldTruth _toldTruth{_phone};
     Gates _gates{_phone};
     LockedInput _lockedInput{_phone};
+    Said _said{_phone};
+    BackKey _backKey{_phone};
     OrderAudit _audit{_phone, _world};
     PriceCheck _prices{_phone};
     Reach _reach{_phone, _prices};

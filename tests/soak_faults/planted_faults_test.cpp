@@ -6,6 +6,7 @@
 #include "orvane/controllers/interactibility_controller.h"
 #include "soak/soak.h"
 #include "support/wire.h"
+#include "widgets/back_button_controller.h"
 #include "widgets/simple_button_controller.h"
 #include "widgets/toasts.h"
 
@@ -474,6 +475,72 @@ TEST(PlantedFault, AButtonThatIgnoresTheLockedInputIsFound) {
         };
     };
     EXPECT_THAT(FirstFault(plant), HasSubstr("took input on"));
+}
+
+TEST(PlantedFault, ARefusalToldWithAnotherReasonIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // The app words the backend's refusal to send a code as a failure that trying again may mend.
+        Wrap(soak, [&soak](const Request& request, const Reply& reply) {
+            const QString result = wire::ResultOf(soak.phone().backend.settings(), reply.body);
+            if (wire::FunctionOf(request) == "startVerification" && result.startsWith("WRONG_") && Scene::Exists())
+                Toast("OOPS_ERROR");
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("where the backend refused startVerification for WRONG_VERIFICATION"));
+}
+
+TEST(PlantedFault, AnOrderSentPastTheInvitationsGateIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // The basket asks for an invitation, and sends the order all the same.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [next = advanced, &soak, wasAsked = false]() mutable {
+            next();
+            const bool isAsked = Scene::Exists() && ViewControllerExtension::Instance && Root().user &&
+                                 Root().hasBasket() && !Root().user->isQRCodeComplete() &&
+                                 soak.phone().Shows("Kamerayı aç");
+            if (isAsked && !std::exchange(wasAsked, true))
+                Root().CompleteBasket();
+            wasAsked = isAsked;
+        };
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("which its own rule holds back: the user has redeemed no invitation"));
+}
+
+TEST(PlantedFault, ABackKeyThatLeavesAQuestionOpenIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // Each question that shows is followed by a sheet whose back key does nothing.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [next = advanced, wasAsked = false]() mutable {
+            next();
+            const Ref<NotificationController>& question = NotificationController::YesNoNotificationController;
+            const bool isAsked = Scene::Exists() && question && question->state;
+            if (isAsked && !std::exchange(wasAsked, true))
+                BackButtonController::Queue("planted", question, [] {});
+            wasAsked = isAsked;
+        };
+    };
+    EXPECT_THAT(FirstFault(plant, {202, 1001}, LongMinutes), HasSubstr("The back key left"));
+}
+
+TEST(PlantedFault, AStatusSaidThatTheBackendDoesNotHoldIsFound) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // The app takes the cancellation that the backend accepts for a delivery.
+        Wrap(soak, [&soak](const Request& request, const Reply& reply) {
+            const auto& settings = soak.phone().backend.settings();
+            const bool isCancel =
+                wire::FunctionOf(request) == "orderStatus" &&
+                wire::ArgumentsOf(settings, request).value("orderStatus", -1) == int(Status::CANCELLED_BY_USER);
+            if (isCancel && wire::ResultOf(settings, reply.body) == "SUCCESS" && Scene::Exists())
+                Toast("COMPLETE");
+            return reply;
+        });
+    };
+    EXPECT_THAT(FirstFault(plant), HasSubstr("which is iptal edildi at the backend"));
 }
 
 } // namespace
