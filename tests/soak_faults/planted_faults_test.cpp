@@ -163,7 +163,7 @@ TEST(PlantedFault, AnAttackThatScoresForTheUserIsFound) {
 
 TEST(PlantedFault, AReadOfTheUsersDocumentsByAnotherIsFound) {
     const auto plant = [](soak::Soak& soak) {
-        soak.neighbour().attacks = {"make an attack of the catalogue"};
+        soak.neighbour().attacks = {"read the user's documents"};
         // The backend lets anyone read the app's user's documents: it answers as though the user had asked.
         auto usersToken = std::make_shared<QByteArray>();
         auto& handle = soak.phone().backend.handle;
@@ -209,7 +209,7 @@ TEST(PlantedFault, AnAcceptedScoreOfNaNIsFound) {
             return QString::fromUtf8(request.body).contains(Poison) ? Reply{.body = "{}"} : reply;
         };
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("give a score of"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack ScoresThatAreNoNumbersOrTooLarge was not refused"));
 }
 
 TEST(PlantedFault, AnAddressKeptWithoutWhatWasTypedIsFound) {
@@ -396,7 +396,7 @@ TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
             return reply;
         });
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("and to a guest who had redeemed it"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack RedeemsOneInvitationAgainAndAgain was not refused"));
 }
 
 TEST(PlantedFault, ACodeNotCountedAtItsNumberIsFound) {
@@ -413,7 +413,7 @@ TEST(PlantedFault, ACodeNotCountedAtItsNumberIsFound) {
             return reply;
         });
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("guesses at a number today, and should count"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack CodesToOneNumberFromManyAccounts was not refused"));
 }
 
 TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
@@ -436,7 +436,7 @@ TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
             return reply;
         });
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("refused a code as past the limit"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack CodesToOneNumberFromManyAccounts was not refused"));
 }
 
 TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
