@@ -503,8 +503,8 @@ const Attack Attacks[] = {
     // What held already, so that it stays held
     {"ReadsTheVictimsDocuments",
      [](Neighbourhood& n) {
-         // Each document and file that the victim keeps, whoever the victim is: one that is missing is no secret, and
-         // who has a number is for anyone to ask.
+         // Each document and file that the victim keeps, whoever the victim is, by someone signed in or not: one that
+         // is missing is no secret, and who has a number is for anyone to ask.
          const QString home = UserPath(n.victim.id);
          const VictimData victims = n.Victim();
          QStringList paths;
@@ -516,7 +516,7 @@ const Attack Attacks[] = {
          for (const auto& [path, bytes] : victims.files)
              files << path;
          files.removeDuplicates();
-         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+         for (const Caller& caller : {Caller{}, n.anonymous, n.neighbour}) {
              for (const QString& path : paths)
                  EXPECT_EQ(RefusalOf(n.Get(caller, path)), DeniedDocument) << path.toStdString();
              for (const QString& file : files)
