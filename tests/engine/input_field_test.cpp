@@ -242,3 +242,29 @@ TEST_F(InputFieldTest, LettersTypedBeforeAFieldTakesTheFocusReachIt) {
         EXPECT_FALSE(events.contains("submitted")) << typing.what;
     }
 }
+
+TEST_F(InputFieldTest, TypingThatWaitsReachesTheFieldOnlyWhileItKeepsTheFocus) {
+    bool isHeld = false;
+    phone.scene().input.isTypingHeld = [&] { return isHeld; };
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        QString kept;
+    } cases[] = {
+        {"the focus kept", [] {}, "ab"},
+        {"the focus lost and taken again", [this] { field->Unfocus(), field->Focus(); }, ""},
+    };
+    for (const auto& typing : cases) {
+        field->SetText({});
+        field->Focus();
+        isHeld = true;
+        phone.TypeAtOnce('a');
+        phone.TypeAtOnce('b');
+        phone.Step();
+        EXPECT_EQ(field->text(), "") << typing.what << ", while it waits";
+        typing.meanwhile();
+        isHeld = false;
+        phone.Step();
+        EXPECT_EQ(field->text(), typing.kept) << typing.what;
+    }
+}

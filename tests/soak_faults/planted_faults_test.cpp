@@ -442,13 +442,15 @@ TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
 TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
     const auto plant = [](soak::Soak& soak) {
         soak.neighbour().attacks.clear();
-        // Each field that takes the focus leaves a lock behind, which the gate's own reset drops in time.
+        // Each field that takes the focus leaves a lock behind, which the gate's own reset drops in time, and typing
+        // no longer waits for the gate.
         auto& advanced = soak.phone().machine.clock.advanced;
         advanced = [next = advanced, &soak, focused = Ref<KeyHandler>()]() mutable {
             using Kestrelworks::Orvane::Controllers::InteractibilityController;
             next();
             if (!Scene::Exists())
                 return;
+            soak.phone().scene().input.isTypingHeld = nullptr;
             const Ref<KeyHandler>& focus = soak.phone().scene().input.focus();
             if (focus != focused && dynamic_cast<engine::InputField*>(focus.get()))
                 InteractibilityController::Queue();

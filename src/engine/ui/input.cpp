@@ -65,17 +65,29 @@ void Input::SetFocus(const Ref<KeyHandler>& handler) {
         return;
     if (const Ref<KeyHandler> previous = std::exchange(_focus, handler))
         platform::Guarded([&] { previous->OnFocusLost(); });
+    _held.clear();
     const auto waiting = std::exchange(_unfocused, {});
-    if (!handler || Scene::Current().time() - _unfocusedSince > UnfocusedTypingSeconds)
-        return;
-    // A key may move the focus on, as Tab and Enter do; the rest follows it.
-    for (const auto& typing : waiting)
+    if (handler && Scene::Current().time() - _unfocusedSince <= UnfocusedTypingSeconds)
+        _Hand(waiting);
+}
+
+// A key may move the focus on, as Tab and Enter do; the rest follows it.
+void Input::_Hand(const std::vector<std::variant<KeyStroke, Composition>>& typing) {
+    for (const auto& each : typing)
         platform::Guarded([&] {
-            if (const auto* stroke = std::get_if<KeyStroke>(&typing); stroke && _focus)
+            if (const auto* stroke = std::get_if<KeyStroke>(&each); stroke && _focus)
                 _focus->OnKey(*stroke);
-            else if (const auto* composition = std::get_if<Composition>(&typing); composition && _focus)
+            else if (const auto* composition = std::get_if<Composition>(&each); composition && _focus)
                 _focus->OnComposition(*composition);
         });
+}
+
+bool Input::_Held(const std::variant<KeyStroke, Composition>& typing) {
+    if (!_focus || !isTypingHeld || !isTypingHeld())
+        return false;
+    if (_held.size() < MaxUnfocusedTyping)
+        _held.push_back(typing);
+    return true;
 }
 
 void Input::HoldTyping() {
@@ -85,6 +97,8 @@ void Input::HoldTyping() {
 
 void Input::_Dispatch() {
     _frame = {};
+    if (!_held.empty() && !(isTypingHeld && isTypingHeld()))
+        _Hand(std::exchange(_held, {}));
     const auto queue = std::exchange(_queue, {});
     const auto isMove = [&](std::size_t index) {
         const auto* step = index < queue.size() ? std::get_if<PointerStep>(&queue[index]) : nullptr;
@@ -122,7 +136,7 @@ void Input::_Take(const KeyStroke& stroke) {
         _heldKeys.insert(stroke.key);
         _frame.keys.insert(stroke.key);
     }
-    if (stroke.key == BackKey)
+    if (stroke.key == BackKey || _Held(stroke))
         return;
     if (_focus)
         _focus->OnKey(stroke);
@@ -135,6 +149,8 @@ void Input::_Take(Qt::Key released) {
 }
 
 void Input::_Take(const Composition& composition) {
+    if (_Held(composition))
+        return;
     if (_focus)
         _focus->OnComposition(composition);
     else

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     /// The app is still changing what shows, as a page that a tap opens may be: typing kept for a field waits on, and
     /// its time to wait begins again.
     void HoldTyping();
+    /// Whether typing waits now, while the app takes no input: the field that has the focus gets it once it no
+    /// longer waits, unless the focus has moved meanwhile. It never waits, unless the app says so.
+    std::function<bool()> isTypingHeld;
 
 private:
     friend class Scene;
@@ -93,6 +97,9 @@ private:
     void _Take(Qt::Key released);
     void _Take(const Composition& composition);
     void _Keep(std::variant<KeyStroke, Composition> typing);
+    /// Whether typing for the focused field waits, which it then does.
+    bool _Held(const std::variant<KeyStroke, Composition>& typing);
+    void _Hand(const std::vector<std::variant<KeyStroke, Composition>>& typing);
     void _Press(Vector2 position);
     void _Move(Vector2 position);
     void _Release(bool mayClick);
@@ -105,6 +112,8 @@ private:
     /// the focus once its motion has ended, and that field gets it.
     std::vector<std::variant<KeyStroke, Composition>> _unfocused;
     double _unfocusedSince = 0;
+    /// Typing for the focused field while it waited.
+    std::vector<std::variant<KeyStroke, Composition>> _held;
 
     Vector2 _position;
     Vector2 _pressPosition;

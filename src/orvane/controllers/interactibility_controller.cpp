@@ -61,6 +61,7 @@ bool InteractibilityController::AllowScreensaver() {
 
 Routine InteractibilityController::_Setup() {
     co_await Singleton::_Setup();
+    Scene::Current().input.isTypingHeld = [] { return IsLocked(); };
     // Only the start-up is sure to be followed by the reset that lifts this lock.
     if (!isStarted())
         _locks.push_back({.code = RandomVariableGenerator::GetString(), .isPersistant = true});
