@@ -1293,7 +1293,15 @@ QStringList Differences(const VictimData& before, const VictimData& after, const
                 paths << path + " (added)";
         }
     };
-    compare(before.documents, after.documents);
+    // The counts of codes to a number lapse a day after its last, and the backend may then sweep them.
+    std::map<QString, std::optional<Json>> documents = after.documents;
+    for (const auto& [path, document] : before.documents) {
+        const bool hasLapsed = path.startsWith("numbers/") && document &&
+                               after.takenAt - local_backend::MemberOr(*document, "sentAt", 0.0) >= local_backend::Day;
+        if (hasLapsed && documents.contains(path) && !documents.at(path))
+            documents[path] = document;
+    }
+    compare(before.documents, documents);
     compare(before.files, after.files);
     if (before.account != after.account)
         paths << "the account";

@@ -240,7 +240,7 @@ VictimData Neighbourhood::Victim() {
     const std::string id = victim.id.toStdString();
     const QString phoneKey = codec::PhoneKey(victimPhone, settings().phoneSalt);
 
-    VictimData data{.account = backend().AccountId(victimEmail)};
+    VictimData data{.account = backend().AccountId(victimEmail), .takenAt = now()};
     if (!_victimsAttempts.isEmpty())
         data.signIns = backend().Document(_victimsAttempts);
     for (const QString& path : {home, "phones/" + phoneKey, "numbers/" + phoneKey})

@@ -33,6 +33,8 @@ struct VictimData {
     std::optional<QString> account;
     /// The backend's count of wrong passwords for the victim's address.
     std::optional<codec::Json> signIns;
+    /// By the backend's clock.
+    double takenAt = 0;
 
     bool operator==(const VictimData&) const = default;
 };
