@@ -196,7 +196,8 @@ Hands::Target Hands::_AnyButton() {
         const auto chosen = buttons.begin() + _dice.Below(std::ssize(buttons));
         const Sighting& button = **chosen;
         if (button.isSeen()) {
-            const Ref<Text> label = button.object->GetInChildren<Text>();
+            // A box of the verification code shows a digit that the backend drew, which no seed repeats.
+            const Ref<Text> label = button.object->name == "Code" ? nullptr : button.object->GetInChildren<Text>();
             return {button.centre(), button.object->name + (label ? '[' + label->plainText().left(20) + ']' : "")};
         }
         buttons.erase(chosen);
