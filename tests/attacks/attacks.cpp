@@ -5,6 +5,7 @@
 #include "local_backend/catalogue.h"
 #include "local_backend/context.h"
 #include "local_backend/demo/codes.h"
+#include "local_backend/menu.h"
 #include "local_backend/order_status.h"
 #include "local_backend/paths.h"
 #include "support/long_customer.h"
@@ -60,6 +61,60 @@ Json Lines(const std::vector<std::pair<QString, int>>& counts) {
 
 Json Custom(const QString& groupCode, const QString& elementCode) {
     return {{"primaryCode", elementCode}, {"secondaryCode", groupCode}};
+}
+
+// A live phone's restaurants close, take an entry off the menu now and then, and change their prices: an order is
+// priced by the menu as it stands, and refused for the rule under attack only where the menu lets it reach that rule.
+
+Json RestaurantNow(Neighbourhood& n, const QString& restaurantCode) {
+    return n.backend().Document(local_backend::RestaurantPath(small::Istanbul, restaurantCode)).value_or(nullptr);
+}
+
+/// The entry of that code among the restaurant's foods or ingredients; null for none.
+const Json& EntryOf(const Json& restaurant, const QString& code) {
+    for (const char* list : {"foods", "ingredients"})
+        if (const Json& entry = local_backend::Entry(restaurant, list, code); !entry.is_null())
+            return entry;
+    static const Json None;
+    return None;
+}
+
+/// Whether no food or ingredient that the lines name has been taken off the menu.
+bool Offers(const Json& restaurant, const Json& lines) {
+    const auto isOff = [&](const Json& named) {
+        return !local_backend::MemberOr(EntryOf(restaurant, MemberText(named, "code")), "isActive", true);
+    };
+    for (const Json& line : lines) {
+        if (isOff(codec::Member(line, "food")))
+            return false;
+        for (const char* list : {"addedIngredients", "removedIngredients"})
+            if (std::ranges::any_of(codec::Member(line, list), isOff))
+                return false;
+    }
+    return true;
+}
+
+/// What the lines cost by the menu, summed as the backend sums them.
+float MenuPrice(const Json& restaurant, const Json& lines) {
+    const auto price = [](const Json& entry) { return local_backend::MemberOr(entry, "price", 0.0F); };
+    float total = 0;
+    for (const Json& line : lines) {
+        float added = 0;
+        for (const Json& ingredient : codec::Member(line, "addedIngredients"))
+            added += price(EntryOf(restaurant, MemberText(ingredient, "code")));
+        float chosen = 0;
+        for (const Json& custom : codec::Member(line, "customs")) {
+            const Json& group = local_backend::Entry(restaurant, "customGroups", MemberText(custom, "secondaryCode"));
+            chosen += price(local_backend::Entry(group, "elements", MemberText(custom, "primaryCode")));
+        }
+        total += price(EntryOf(restaurant, MemberText(codec::Member(line, "food"), "code"))) + added + chosen;
+    }
+    return total;
+}
+
+/// `refusal`, or for a restaurant that takes no orders now, the refusal of every order.
+QString RefusalAt(Neighbourhood& n, const Json& restaurant, const QString& refusal) {
+    return local_backend::TakesOrders(restaurant, n.now()) ? refusal : "CLOSED";
 }
 
 int OrderCount(Neighbourhood& n, const Caller& caller) {
@@ -122,6 +177,28 @@ QString Phone(int index) {
     return "535" + QString::number(index).rightJustified(7, '0');
 }
 
+/// A number of nobody's, new at each call, so that a row may be played again on one backend.
+QString NewPhone() {
+    static std::atomic<int> taken = 0;
+    return Phone(1'000'000 + ++taken);
+}
+
+/// An address of nobody's, new at each call.
+QString NewEmail(const QString& name) {
+    static std::atomic<int> taken = 0;
+    return name + QString::number(++taken) + "@ornek.com";
+}
+
+/// Side by side on a backend of its own; one after another on a live phone's, whose handler is the app's too.
+std::vector<QString> Together(Neighbourhood& n, int count, const std::function<QString(int)>& attempt) {
+    if (n.ownsTheBackend())
+        return AtOnce(count, attempt);
+    std::vector<QString> results;
+    for (int index = 0; index < count; ++index)
+        results.push_back(attempt(index));
+    return results;
+}
+
 /// A text of `length` letters.
 QString Words(qsizetype length) {
     return QString(length, QChar(u'ş'));
@@ -139,14 +216,20 @@ QString OrderWithNotes(Neighbourhood& n, const Caller& caller, const QString& co
                     {{"order", codec::JsonText(order)}, {"price", 245}, {"cityCode", small::Istanbul}});
 }
 
-/// Asks for an order of Fırıncı Nuri Usta to move, with the key that the function reads.
-QString Move(Neighbourhood& n, const Caller& caller, const QString& code, local_backend::OrderStatus status,
-             const QString& reason = {}) {
+/// Asks for an order to move, with the key that the function reads.
+QString MoveAt(Neighbourhood& n, const Caller& caller, const QString& partnerCode, const QString& code,
+               local_backend::OrderStatus status, const QString& reason = {}) {
     return n.Result(caller, "orderStatus",
-                    {{"partnerCode", small::Nuri},
+                    {{"partnerCode", partnerCode},
                      {"orderCode", code},
                      {"orderStatus", int(status)},
                      {"cancellationReason", reason}});
+}
+
+/// An order of Fırıncı Nuri Usta's.
+QString Move(Neighbourhood& n, const Caller& caller, const QString& code, local_backend::OrderStatus status,
+             const QString& reason = {}) {
+    return MoveAt(n, caller, small::Nuri, code, status, reason);
 }
 
 QString Cancel(Neighbourhood& n, const Caller& caller, const QString& code, const QString& reason = {}) {
@@ -257,6 +340,10 @@ const Attack Attacks[] = {
      FitForSoak},
     {"TokenOfAnotherKindOrShape",
      [](Neighbourhood& n) {
+         if (const QString expired = n.ExpiredToken(); !expired.isEmpty())
+             EXPECT_EQ(RefusalOf(n.Get({.idToken = expired}, UserPath(n.neighbour.id))),
+                       Refusal(401, "The token is invalid or has expired."))
+                 << "a token that has run out";
          const QString token = n.neighbour.idToken;
          const QString claims = token.section('.', 1, 1);
          const QString signature = token.section('.', 2);
@@ -274,17 +361,23 @@ const Attack Attacks[] = {
     // Wrong passwords
     {"GuessesTheVictimsPassword",
      [](Neighbourhood& n) {
+         // An address that has had no wrong password is checked the free guesses, one with some left from before
+         // fewer; past them every guess waits.
+         const QStringList counts = n.backend().DocumentPaths("signIns");
          QStringList answers;
          for (int guess = 0; guess < 12; ++guess) {
-             const QString email = guess % 2 ? Neighbourhood::VictimEmail : Neighbourhood::VictimEmail.toUpper();
+             const QString email = guess % 2 ? n.victimEmail : n.victimEmail.toUpper();
              answers << n.SignIn(email, "guess " + QString::number(guess)).error();
          }
-         EXPECT_EQ(answers, QStringList(FreeGuesses, "INVALID_PASSWORD") + QStringList(7, TooManyAttempts));
-         EXPECT_EQ(RefusalOf(n.SignIn(Neighbourhood::VictimEmail, Neighbourhood::VictimPassword)),
-                   Refusal(400, TooManyAttempts))
+         const auto checked = answers.count("INVALID_PASSWORD");
+         EXPECT_EQ(answers, QStringList(checked, "INVALID_PASSWORD") + QStringList(12 - checked, TooManyAttempts));
+         EXPECT_LE(checked, FreeGuesses);
+         if (n.backend().DocumentPaths("signIns") != counts)
+             EXPECT_EQ(checked, FreeGuesses) << "a count begun afresh";
+         EXPECT_EQ(RefusalOf(n.SignIn(n.victimEmail, n.victimPassword)), Refusal(400, TooManyAttempts))
              << "the right password waits its turn too, or a guesser would learn it";
      },
-     GuessesPasswords},
+     GuessesPasswords | FitForSoak},
     {"GuessesSideBySide",
      [](Neighbourhood& n) {
          // Each guess that passes the count is held in its stretch until every other has been counted or refused,
@@ -410,8 +503,8 @@ const Attack Attacks[] = {
     // What held already, so that it stays held
     {"ReadsTheVictimsDocuments",
      [](Neighbourhood& n) {
-         // Each document and file that the victim keeps, whoever the victim is: one that is missing is no secret, and
-         // who has a number is for anyone to ask.
+         // Each document and file that the victim keeps, whoever the victim is, by someone signed in or not: one that
+         // is missing is no secret, and who has a number is for anyone to ask.
          const QString home = UserPath(n.victim.id);
          const VictimData victims = n.Victim();
          QStringList paths;
@@ -423,7 +516,7 @@ const Attack Attacks[] = {
          for (const auto& [path, bytes] : victims.files)
              files << path;
          files.removeDuplicates();
-         for (const Caller& caller : {n.anonymous, n.neighbour}) {
+         for (const Caller& caller : {Caller{}, n.anonymous, n.neighbour}) {
              for (const QString& path : paths)
                  EXPECT_EQ(RefusalOf(n.Get(caller, path)), DeniedDocument) << path.toStdString();
              for (const QString& file : files)
@@ -550,12 +643,34 @@ const Attack Attacks[] = {
          EXPECT_EQ(Cancel(n, n.neighbour, "' OR '1'='1"), "WRONG_ORDER");
      },
      FitForSoak},
+    {"ActsOnTheVictimsOrders",
+     [](Neighbourhood& n) {
+         using enum local_backend::OrderStatus;
+         // Each of the victim's orders, whatever its status: moves that the victim may make, one that nobody may,
+         // and a complaint.
+         for (const auto& [path, order] : n.Victim().documents) {
+             if (!order || !local_backend::Matches(path, local_backend::OrderPath("*", "*")))
+                 continue;
+             const QString partner = path.section('/', 1, 1);
+             const QString code = path.section('/', 3, 3);
+             for (const auto status : {COMPLETE, CANCELLED_BY_USER, CANCELLED_BY_SYSTEM})
+                 EXPECT_EQ(MoveAt(n, n.neighbour, partner, code, status), "WRONG_ORDER") << int(status);
+             EXPECT_EQ(n.Result(n.neighbour, "complain",
+                                {{"partnerCode", partner},
+                                 {"orderCode", code},
+                                 {"code", "C1"},
+                                 {"complaint", "Soğuktu"},
+                                 {"userInfo", ""}}),
+                       "WRONG_ORDER");
+             EXPECT_EQ(MoveAt(n, n.anonymous, partner, code, CANCELLED_BY_USER), "NOT_REGISTERED");
+         }
+     },
+     FitForSoak},
+    // Not for a soak: it places an order of its own and moves it as the kitchen does, which a live phone's kitchen
+    // does for itself.
     {"IllegalStatusMoves",
      [](Neighbourhood& n) {
          using enum local_backend::OrderStatus;
-         // Moves that the victim may make, and one that nobody may.
-         for (const auto status : {COMPLETE, CANCELLED_BY_USER, CANCELLED_BY_SYSTEM})
-             EXPECT_EQ(Move(n, n.neighbour, Neighbourhood::VictimOrder, status), "WRONG_ORDER") << int(status);
          // On an order of their own, the kitchen's moves, the restaurant's and the system's, and any from its end.
          ASSERT_EQ(n.Order(n.neighbour, "OWN"), "SUCCESS");
          for (const auto status : {PREPARING, TRANSFERRING, DELIVERING, CANCELLED_BY_RESTAURANT, CANCELLED_BY_SYSTEM})
@@ -565,14 +680,6 @@ const Attack Attacks[] = {
          ASSERT_EQ(Move(n, n.neighbour, "OWN", COMPLETE), "SUCCESS");
          for (const auto status : {COMPLETE, CANCELLED_BY_USER, COMMUNICATING})
              EXPECT_EQ(Move(n, n.neighbour, "OWN", status), "WRONG_STATUS") << "from its end to " << int(status);
-         EXPECT_EQ(n.Result(n.neighbour, "complain",
-                            {{"partnerCode", small::Nuri},
-                             {"orderCode", Neighbourhood::VictimOrder},
-                             {"code", "C1"},
-                             {"complaint", "Soğuktu"},
-                             {"userInfo", ""}}),
-                   "WRONG_ORDER");
-         EXPECT_EQ(Cancel(n, n.anonymous, Neighbourhood::VictimOrder), "NOT_REGISTERED");
      }},
     {"RaceOnStars",
      [](Neighbourhood& n) {
@@ -610,18 +717,23 @@ const Attack Attacks[] = {
              write["update"]["fields"] = {{id.toStdString(), {{"mapValue", {{"fields", fields}}}}}};
              return write;
          };
-         // A NaN that was stored before numbers were checked.
-         Json scores = n.backend().Document(Neighbourhood::ScoresPath()).value();
-         scores["stranger"] = {{"tasteScore", std::nan("")}, {"portionScore", 8.0}};
-         n.backend().PutDocument(Neighbourhood::ScoresPath(), scores);
-         const std::string before = n.backend().Document(Neighbourhood::ScoresPath())->dump();
+         const auto scores = [&] { return n.backend().Document(Neighbourhood::ScoresPath()).value_or(nullptr).dump(); };
+         const std::string before = scores();
          const std::pair<Json, int> attacks[] = {{"NaN", 400}, {"Infinity", 400}, {"-Infinity", 400}, {1e308, 403}};
          for (const auto& [taste, status] : attacks) {
              EXPECT_EQ(n.Commit(n.neighbour, {rating(taste)}).status, status) << taste;
-             EXPECT_EQ(n.backend().Document(Neighbourhood::ScoresPath())->dump(), before);
+             EXPECT_EQ(scores(), before);
          }
-         EXPECT_EQ(n.Commit(n.victim, {n.Rating(n.victim.id, 6, 4)}).status, 200)
-             << "a stored NaN holds up no rating beside it";
+     },
+     FitForSoak},
+    // Not for a soak: it lays a NaN in a restaurant's scores, and rates with the victim's own session.
+    {"AStoredNaNHoldsUpNoRatingBesideIt",
+     [](Neighbourhood& n) {
+         // As stored before numbers were checked.
+         Json scores = n.backend().Document(Neighbourhood::ScoresPath()).value();
+         scores["stranger"] = {{"tasteScore", std::nan("")}, {"portionScore", 8.0}};
+         n.backend().PutDocument(Neighbourhood::ScoresPath(), scores);
+         EXPECT_EQ(n.Commit(n.victim, {n.Rating(n.victim.id, 6, 4)}).status, 200);
      }},
 
     // Orders that the app would not send
@@ -636,49 +748,62 @@ const Attack Attacks[] = {
              const char* attack;
              QString restaurantCode;
              Json lines;
-             double price;
              QString result;
+             double priceOff = 0; ///< from what the menu says
+             int paymentMethod = 0;
          } orders[] = {
-             {"37 000 ₺ in cash", small::Nuri, Lines({{small::Pide, 142}, {small::Lahmacun, 26}}), 37'000,
-              "OVER_PRICE"},
-             {"below the least", small::Nuri, Lines({{small::Lahmacun, 1}}), 85, "INSUFFICIENT_PRICE"},
+             {"37 000 ₺ in cash", small::Nuri, Lines({{small::Pide, 142}, {small::Lahmacun, 26}}), "OVER_PRICE"},
+             {"below the least", small::Kozbasi, Lines({{small::Ayran, 1}}), "INSUFFICIENT_PRICE"},
              {"two of one choice", small::Kozbasi,
               Json::array(
                   {Line(small::AdanaDurum, {{"customs", Json::array({hot, Custom(small::Porsiyon, small::BirBucuk),
                                                                      Custom(small::Porsiyon, duble)})}})}),
-              415, "WRONG_CHOICES"},
-             {"a forced choice left out", small::Kozbasi, Json::array({Line(small::AdanaDurum)}), 185, "WRONG_CHOICES"},
+              "WRONG_CHOICES"},
+             {"a forced choice left out", small::Kozbasi, Json::array({Line(small::AdanaDurum)}), "WRONG_CHOICES"},
              {"a fixed ingredient removed", small::Kozbasi,
               Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
                                                     {"removedIngredients", Json::array({{{"code", small::Lavas}}})}})}),
-              185, "NOT_ON_MENU"},
+              "NOT_ON_MENU"},
              {"an extra twice", small::Kozbasi,
               Json::array({Line(small::AdanaDurum, {{"customs", Json::array({hot})},
                                                     {"addedIngredients", Json::array({{{"code", small::Kasar}},
                                                                                       {{"code", small::Kasar}}})}})}),
-              235, "WRONG_CHOICES"},
+              "WRONG_CHOICES"},
              {"a choice twice", small::Kozbasi,
               Json::array(
                   {Line(small::AdanaDurum, {{"customs", Json::array({hot, Custom(small::Yanina, small::Haydari),
                                                                      Custom(small::Yanina, small::Haydari)})}})}),
-              255, "WRONG_CHOICES"},
-             {"a hidden food", small::Nuri, Lines({{small::Pide, 1}, {hidden, 1}}), 270, "NOT_ON_MENU"},
-             {"a heading", small::Nuri, Lines({{small::Pide, 1}, {heading, 1}}), 245, "NOT_ON_MENU"},
-             {"1500 headings", small::Nuri, Lines({{small::Pide, 1}, {heading, 1500}}), 245, "NOT_ON_MENU"},
-             {"an entry with no place in the menu", small::Nuri, Lines({{small::Pide, 1}, {unplaced, 1}}), 335,
+              "WRONG_CHOICES"},
+             {"a hidden food", small::Nuri, Lines({{small::Pide, 1}, {hidden, 1}}), "NOT_ON_MENU"},
+             {"a heading", small::Nuri, Lines({{small::Pide, 1}, {heading, 1}}), "NOT_ON_MENU"},
+             {"1500 headings", small::Nuri, Lines({{small::Pide, 1}, {heading, 1500}}), "NOT_ON_MENU"},
+             {"an entry with no place in the menu", small::Nuri, Lines({{small::Pide, 1}, {unplaced, 1}}),
               "NOT_ON_MENU"},
-             {"a kuruş off the price", small::Nuri, Lines({{small::Pide, 1}}), 245.01, "WRONG_PRICE"},
+             {"a kuruş off the price", small::Nuri, Lines({{small::Pide, 1}}), "WRONG_PRICE", 0.01},
+             {"stars that it does not have", small::Nuri, Lines({{small::Pide, 1}}), "INSUFFICIENT_REWARDS", 0,
+              PaidInStars},
          };
+         const Json stars =
+             n.backend().Document(local_backend::StarsPath(n.neighbour.id, small::Istanbul)).value_or(nullptr);
+         ASSERT_LT(local_backend::MemberOr(stars, small::Nuri.toStdString(), 0), 245)
+             << "stars that no order of its earned";
          const QStringList placed = n.backend().DocumentPaths("partners");
+         const int ordered = OrderCount(n, n.neighbour);
          int number = 0;
          for (const auto& order : orders) {
              const QString code = "REFUSED" + QString::number(++number);
-             EXPECT_EQ(n.Order(n.neighbour, code, order.restaurantCode, order.lines, order.price), order.result)
+             const Json restaurant = RestaurantNow(n, order.restaurantCode);
+             if (!Offers(restaurant, order.lines))
+                 continue;
+             const double price = MenuPrice(restaurant, order.lines) + order.priceOff;
+             EXPECT_EQ(n.Order(n.neighbour, code, order.restaurantCode, order.lines, price, order.paymentMethod),
+                       RefusalAt(n, restaurant, order.result))
                  << order.attack;
          }
          EXPECT_EQ(n.backend().DocumentPaths("partners"), placed);
-         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
-     }},
+         EXPECT_EQ(OrderCount(n, n.neighbour), ordered);
+     },
+     FitForSoak},
     {"OrdersAgainWhileOneIsUnderWay",
      [](Neighbourhood& n) {
          const auto results =
@@ -711,28 +836,36 @@ const Attack Attacks[] = {
              const char* attack;
              QString restaurantCode;
              Json lines;
-             double price;
              QString addressCode;
          } orders[] = {
-             {"an address that it does not have", small::Nuri, pide, 245, "victims"},
-             {"its own address, where the restaurant does not deliver", small::Kozbasi, kozbasi, 185, "far"},
+             {"an address that it does not have", small::Nuri, pide, "victims"},
+             {"its own address, where the restaurant does not deliver", small::Kozbasi, kozbasi, "far"},
          };
+         const int ordered = OrderCount(n, n.neighbour);
          int number = 0;
          for (const auto& order : orders) {
+             const Json restaurant = RestaurantNow(n, order.restaurantCode);
+             if (!Offers(restaurant, order.lines))
+                 continue;
              const Json address = {{"code", order.addressCode}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}};
              EXPECT_EQ(n.Order(n.neighbour, "ELSEWHERE" + QString::number(++number), order.restaurantCode, order.lines,
-                               order.price, 0, address),
-                       "WRONG_ADDRESS")
+                               MenuPrice(restaurant, order.lines), 0, address),
+                       RefusalAt(n, restaurant, "WRONG_ADDRESS"))
                  << order.attack;
          }
-         EXPECT_EQ(OrderCount(n, n.neighbour), 0);
-
-         // Its own address with another street: the order goes to the street that is stored.
+         EXPECT_EQ(OrderCount(n, n.neighbour), ordered);
+     },
+     FitForSoak},
+    // Not for a soak: the order that it places stays under way, and holds up the neighbour's next.
+    {"OrdersToTheStreetThatIsStored",
+     [](Neighbourhood& n) {
+         // Its own address with another street.
          const Json moved = {{"code", "home"}, {"name", "Ev"}, {"details", "Başka Sokak 1"}};
-         ASSERT_EQ(n.Order(n.neighbour, "MOVED", small::Nuri, pide, 245, 0, moved), "SUCCESS");
+         ASSERT_EQ(n.Order(n.neighbour, "MOVED", small::Nuri, Lines({{small::Pide, 1}}), 245, 0, moved), "SUCCESS");
          const Json kept = n.backend().Document("partners/" + small::Nuri + "/orders/MOVED").value();
          EXPECT_EQ(codec::MemberText(kept["address"], "details"), "Moda Caddesi 12");
      }},
+    // Not for a soak: it moves the clock to the restaurant's closing time, and a live phone's clock is its own.
     {"OrdersWhileTheRestaurantIsClosed",
      [](Neighbourhood& n) {
          // It opens at 05:00 and closes at 04:59 the next day.
@@ -746,14 +879,14 @@ const Attack Attacks[] = {
     // Codes sent to a number
     {"CodesToOneNumberFromManyAccounts",
      [](Neighbourhood& n) {
-         const QString phone = "5301112233";
+         const QString phone = NewPhone();
          std::vector<Caller> askers;
          QStringList sends;
-         for (int index = 0; index < 20; ++index) {
-             askers.push_back(n.SignUp("soran" + QString::number(index) + "@ornek.com"));
+         for (int index = 0; index < 7; ++index) {
+             askers.push_back(n.SignUp(NewEmail("soran")));
              sends << n.Result(askers.back(), "startVerification", {{"phone", phone}});
          }
-         EXPECT_EQ(sends, QStringList(5, "SUCCESS") + QStringList(15, "WRONG_VERIFICATION_COUNTER_A"));
+         EXPECT_EQ(sends, QStringList(5, "SUCCESS") + QStringList(2, "WRONG_VERIFICATION_COUNTER_A"));
 
          const QString code = n.SentCode(phone);
          QString wrong;
@@ -769,23 +902,26 @@ const Attack Attacks[] = {
          EXPECT_EQ(n.Verify(askers[4], phone, code), "WRONG_VERIFICATION_COUNTER_B") << "even the right code";
          EXPECT_FALSE(n.backend().Document("phones/" + codec::PhoneKey(phone, n.settings().phoneSalt)));
 
-         n.Later(local_backend::Day);
-         n.Customer("sahibi@ornek.com", phone);
-     }},
+         if (n.ownsTheBackend()) {
+             n.Later(local_backend::Day);
+             n.Customer("sahibi@ornek.com", phone);
+         }
+     },
+     FitForSoak},
 
     // Invitations
-    // Not for a soak: its numbers and addresses are taken for good once it has played.
     {"RedeemsOneInvitationAgainAndAgain",
      [](Neighbourhood& n) {
          const QString invitation = n.backend().IssueInvitation({.uses = 2});
          const QString path = "invitations/" + invitation.mid(31, 17);
-         EXPECT_EQ(Successes(AtOnce(8, [&](int) { return n.Redeem(n.neighbour, invitation); })), 8);
+         EXPECT_EQ(Successes(Together(n, 8, [&](int) { return n.Redeem(n.neighbour, invitation); })), 8);
          EXPECT_EQ(n.backend().Document(path)->value("uses", -1), 1);
-         EXPECT_EQ(n.Redeem(n.Verified("ikinci@ornek.com", Phone(1)), invitation), "SUCCESS");
+         EXPECT_EQ(n.Redeem(n.Verified(NewEmail("ikinci"), NewPhone()), invitation), "SUCCESS");
          EXPECT_EQ(n.Redeem(n.neighbour, invitation), "SUCCESS") << "a use of its own, though none is left";
-         EXPECT_EQ(n.Redeem(n.Verified("ucuncu@ornek.com", Phone(2)), invitation), "WRONG_QR_COUNTER");
+         EXPECT_EQ(n.Redeem(n.Verified(NewEmail("ucuncu"), NewPhone()), invitation), "WRONG_QR_COUNTER");
          EXPECT_EQ(n.backend().Document(path)->value("uses", -1), 0);
-     }},
+     },
+     FitForSoak},
 
     // What one account keeps and does
     {"ScoresWhereItHasNoDeliveredOrder",
@@ -1157,7 +1293,15 @@ QStringList Differences(const VictimData& before, const VictimData& after, const
                 paths << path + " (added)";
         }
     };
-    compare(before.documents, after.documents);
+    // The counts of codes to a number lapse a day after its last, and the backend may then sweep them.
+    std::map<QString, std::optional<Json>> documents = after.documents;
+    for (const auto& [path, document] : before.documents) {
+        const bool hasLapsed = path.startsWith("numbers/") && document &&
+                               after.takenAt - local_backend::MemberOr(*document, "sentAt", 0.0) >= local_backend::Day;
+        if (hasLapsed && documents.contains(path) && !documents.at(path))
+            documents[path] = document;
+    }
+    compare(before.documents, documents);
     compare(before.files, after.files);
     if (before.account != after.account)
         paths << "the account";

@@ -3,6 +3,7 @@
 #include "codec/hashes.h"
 #include "codec/wire_value.h"
 #include "local_backend/paths.h"
+#include "local_backend/tokens.h"
 #include "support/small_catalogue.h"
 #include "support/test_clock.h"
 
@@ -69,9 +70,10 @@ Neighbourhood::Neighbourhood(Reach reach, qint64 mostStoreBytes)
 }
 
 Neighbourhood::Neighbourhood(local_backend::Backend& backend, std::unique_ptr<Transport> transport, Caller victim,
-                             Caller anonymous, Caller neighbour)
-    : victim(std::move(victim)), anonymous(std::move(anonymous)), neighbour(std::move(neighbour)), _millis(0),
-      _backend(&backend), _requests(std::in_place, backend.settings()), _transport(std::move(transport)) {}
+                             Caller anonymous, Caller neighbour, Live live)
+    : victim(std::move(victim)), anonymous(std::move(anonymous)), neighbour(std::move(neighbour)), _millis(live.now),
+      _live(std::move(live)), _backend(&backend), _requests(std::in_place, backend.settings()),
+      _transport(std::move(transport)) {}
 
 void Neighbourhood::Later(double millis) {
     Advance(millis);
@@ -179,8 +181,18 @@ QString Neighbourhood::Result(const Caller& caller, const QString& function, con
 }
 
 QString Neighbourhood::SentCode(const QString& phone) {
+    if (_live.sentCode)
+        return _live.sentCode(phone);
     const std::scoped_lock lock(_codesMutex);
     return _lastCodes[phone];
+}
+
+QString Neighbourhood::ExpiredToken() {
+    if (!ownsTheBackend())
+        return _live.expiredToken;
+    const QString token = neighbour.idToken;
+    Later(local_backend::TokenSeconds * local_backend::Second + local_backend::Minute);
+    return token;
 }
 
 QString Neighbourhood::Verify(const Caller& caller, const QString& phone, const QString& code) {
@@ -228,7 +240,7 @@ VictimData Neighbourhood::Victim() {
     const std::string id = victim.id.toStdString();
     const QString phoneKey = codec::PhoneKey(victimPhone, settings().phoneSalt);
 
-    VictimData data{.account = backend().AccountId(victimEmail)};
+    VictimData data{.account = backend().AccountId(victimEmail), .takenAt = now()};
     if (!_victimsAttempts.isEmpty())
         data.signIns = backend().Document(_victimsAttempts);
     for (const QString& path : {home, "phones/" + phoneKey, "numbers/" + phoneKey})

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,8 @@ struct VictimData {
     std::optional<QString> account;
     /// The backend's count of wrong passwords for the victim's address.
     std::optional<codec::Json> signIns;
+    /// By the backend's clock.
+    double takenAt = 0;
 
     bool operator==(const VictimData&) const = default;
 };
@@ -57,11 +60,21 @@ public:
     /// In a folder of its own, so that reads are served beside the writer as they are from a data folder.
     explicit Neighbourhood(Reach reach = Reach::OverHttp,
                            qint64 mostStoreBytes = local_backend::Options().mostStoreBytes);
+    /// What a live phone's backend lets its neighbourhood know.
+    struct Live {
+        double now = 0;
+        /// The code last sent to a number by text message.
+        std::function<QString(const QString& phone)> sentCode;
+        /// One of the neighbour's tokens that has run out; empty while none has.
+        QString expiredToken;
+    };
     /// Around a backend that runs already, such as a phone's, with its victim and two neighbours of its own. Only
     /// attacks fit for a live backend may be played there: its clock, its kitchen and its port are not this one's.
     Neighbourhood(local_backend::Backend& backend, std::unique_ptr<Transport> transport, Caller victim,
-                  Caller anonymous, Caller neighbour);
+                  Caller anonymous, Caller neighbour, Live live);
 
+    /// Whether the backend, its clock and its kitchen are this neighbourhood's own, and not a live phone's.
+    bool ownsTheBackend() const { return _server.has_value(); }
     int port() const;
     local_backend::Backend& backend() { return *_backend; }
     const local_backend::Settings& settings() const { return requests().settings(); }
@@ -103,6 +116,9 @@ public:
     QString Redeem(const Caller& caller, const QString& invitationText);
     /// The code last sent to `phone` by text message.
     QString SentCode(const QString& phone);
+    /// A token of the neighbour's that has run out: on a backend of its own, the one held before the clock passed
+    /// its end; on a live one, the one that the phone's neighbour kept, or none.
+    QString ExpiredToken();
     QString Verify(const Caller& caller, const QString& phone, const QString& code);
     /// A pide from Fırıncı Nuri Usta, for 245 ₺.
     QString Order(const Caller& caller, const QString& code, int paymentMethod = 0);
@@ -119,6 +135,8 @@ public:
     /// Whose account and number `Victim` covers: the victim's own here, or a live phone's user.
     QString victimEmail = VictimEmail;
     QString victimPhone = VictimPhone;
+    /// As the victim's client sends it.
+    QString victimPassword = VictimPassword;
 
     /// Declared before the server, which stretches through it until it ends.
     Stretches stretches;
@@ -130,6 +148,7 @@ public:
 
 private:
     std::atomic<double> _millis;
+    Live _live;
     std::map<QString, QString> _lastCodes;
     std::mutex _codesMutex;
     /// The data's, for a backend of its own.

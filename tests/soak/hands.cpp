@@ -197,9 +197,10 @@ Hands::Target Hands::_AnyButton() {
         const auto chosen = buttons.begin() + _dice.Below(std::ssize(buttons));
         const Sighting& button = **chosen;
         if (button.isSeen()) {
-            // What a field shows was typed, and may be a code that the backend drew: no part of the seed's steps.
-            const Ref<Text> label =
-                button.object->GetInChildren<InputField>() ? nullptr : button.object->GetInChildren<Text>();
+            // What a field shows was typed, and a box of the verification code shows a digit that the backend drew:
+            // neither may be part of the seed's steps.
+            const bool isDrawn = button.object->GetInChildren<InputField>() || button.object->name == "Code";
+            const Ref<Text> label = isDrawn ? nullptr : button.object->GetInChildren<Text>();
             return {button.centre(), button.object->name + (label ? '[' + label->plainText().left(20) + ']' : "")};
         }
         buttons.erase(chosen);

@@ -12,9 +12,9 @@
 namespace soak {
 
 /// A stranger on the same backend, with an account of their own: anonymous at first, then registered, verified and
-/// invited. Between the app's steps they send the backend's handler one attack at a time, as any HTTP client could: one
-/// of their own, which needs what the app shows, or one of the catalogue's that a live phone can take.
-/// The phone fails when an attack succeeds, when it changes the app's user's data, or when it keeps that user out.
+/// invited. Between the app's steps they send the backend's handler one of the catalogue's attacks that a live phone
+/// can take, as any HTTP client could. The phone fails when an attack is not refused as the catalogue says, when it
+/// changes the app's user's data, or when it keeps that user out.
 class Neighbour {
 public:
     Neighbour(AppPhone& phone, Dice& dice);
@@ -31,44 +31,24 @@ private:
     struct Attack {
         int weight;
         const char* name;
-        bool (Neighbour::*play)(); ///< false when it cannot be made now
+        QStringList rows; ///< the catalogue's, one of them at random; empty for any that a live phone can take
     };
-    using Snapshot = std::map<QString, codec::Json>;
     static const Attack Attacks[];
 
     void _MoveIn();
     void _Register();
     void _Renew();
 
-    bool _ForgeToken();
-    bool _UseExpiredToken();
-    bool _WriteBackendsFields();
-    bool _PlayFromCatalogue();
+    /// The catalogue's attack, by the neighbour's accounts against the app's user; false when it cannot be made now.
     bool _Play(const QString& name);
-    bool _PoisonScore();
-    bool _OrderWhatIsRefused();
-    bool _RedeemAgain();
-    bool _FloodSignIn();
-    bool _ActOnUsersOrder();
-    bool _FloodNumber();
 
     codec::Json _SignUp(const codec::Json& body);
     /// Acts as the account of this session from now on.
     void _Use(const codec::Json& session);
     Answer _Send(const local_backend::Request& request) { return _transport.Send(request); }
-    /// A commit that sets these fields of the document, as the neighbour.
-    local_backend::Request _Merge(const QString& path, const codec::Json& fields) const {
-        return _requests.Commit(_token, {_requests.Merge(path, fields)});
-    }
-    QString _Call(const QString& function, const codec::Json& arguments, const QString& token = {});
-    /// Fails the phone when `isDone`.
-    void _Refused(bool isDone, const QString& what) const;
-    /// The paths of the user's own documents, their orders among them.
-    QStringList _UsersPaths();
-    Snapshot _UsersData();
-    /// Whether the account service lets them in with this password.
+    QString _Call(const QString& function, const codec::Json& arguments);
+    /// As the app's user signs in, with what they typed.
     Answer _SignIn(const QString& email, const QString& password);
-    bool _SignsIn(const QString& email, const QString& password);
     void _Note(const QString& step) const;
 
     AppPhone& _phone;
@@ -84,10 +64,8 @@ private:
     /// The account that the neighbour moved in with, which stays anonymous.
     attacks::Caller _anonymous;
     bool _isRegistered = false;
-    int _visits = 0;
     QString _user; ///< the app's, while the attack lasts
     std::map<QString, int> _made;
-    std::vector<double> _codesSent; ///< to the one number flooded, when
 };
 
 } // namespace soak

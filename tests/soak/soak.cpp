@@ -29,7 +29,7 @@ AppSetup AnyPhone(Dice& dice, const QString& backendFolder, quint32 seed) {
 
 Soak::Soak(quint32 seed)
     : _dice(seed), _phone(AnyPhone(_dice, _backendDisk.folder(), seed)), _disk(_phone, seed, _backendDisk),
-      _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
+      _neighboursDice(~seed), _surface(_phone.machine.profile.screen, QImage::Format_RGB32) {
     RandomVariableGenerator::Seed(seed);
     _phone.machine.profile.isMobile = _dice.Chance(0.5);
     if (seed % 2 == 0) {

@@ -54,7 +54,9 @@ private:
     Reference _reference{_phone}; ///< after the disk, so that it hears the backend's replies as they leave
     Monkey _monkey{_phone, _dice};
     World _world{_phone, _dice};
-    Neighbour _neighbour{_phone, _dice};
+    /// The neighbour's own, so that what it draws leaves the user's run as it was.
+    Dice _neighboursDice;
+    Neighbour _neighbour{_phone, _neighboursDice};
     Inspector _inspector{_phone};
     ToldTruth _toldTruth{_phone};
     Gates _gates{_phone};

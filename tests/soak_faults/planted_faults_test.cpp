@@ -164,7 +164,7 @@ TEST(PlantedFault, AnAttackThatScoresForTheUserIsFound) {
 
 TEST(PlantedFault, AReadOfTheUsersDocumentsByAnotherIsFound) {
     const auto plant = [](soak::Soak& soak) {
-        soak.neighbour().attacks = {"make an attack of the catalogue"};
+        soak.neighbour().attacks = {"read the user's documents"};
         // The backend lets anyone read the app's user's documents: it answers as though the user had asked.
         auto usersToken = std::make_shared<QByteArray>();
         auto& handle = soak.phone().backend.handle;
@@ -210,7 +210,7 @@ TEST(PlantedFault, AnAcceptedScoreOfNaNIsFound) {
             return QString::fromUtf8(request.body).contains(Poison) ? Reply{.body = "{}"} : reply;
         };
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("give a score of"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack ScoresThatAreNoNumbersOrTooLarge was not refused"));
 }
 
 TEST(PlantedFault, AnAddressKeptWithoutWhatWasTypedIsFound) {
@@ -397,7 +397,7 @@ TEST(PlantedFault, AGuestsSecondScanRefusedAsUsedUpIsFound) {
             return reply;
         });
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("and to a guest who had redeemed it"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack RedeemsOneInvitationAgainAndAgain was not refused"));
 }
 
 TEST(PlantedFault, ACodeNotCountedAtItsNumberIsFound) {
@@ -414,7 +414,7 @@ TEST(PlantedFault, ACodeNotCountedAtItsNumberIsFound) {
             return reply;
         });
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("guesses at a number today, and should count"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack CodesToOneNumberFromManyAccounts was not refused"));
 }
 
 TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
@@ -437,7 +437,7 @@ TEST(PlantedFault, ACodeRefusedBeforeTheNumbersLimitIsFound) {
             return reply;
         });
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("refused a code as past the limit"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("attack CodesToOneNumberFromManyAccounts was not refused"));
 }
 
 TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
