@@ -112,9 +112,17 @@ float MenuPrice(const Json& restaurant, const Json& lines) {
     return total;
 }
 
-/// `refusal`, or for a restaurant that takes no orders now, the refusal of every order.
-QString RefusalAt(Neighbourhood& n, const Json& restaurant, const QString& refusal) {
-    return local_backend::TakesOrders(restaurant, n.now()) ? refusal : "CLOSED";
+/// `refusal`, or one that the backend gives before it: for a restaurant that takes no orders now, the refusal of
+/// every order; past the menu's own refusals, the address's, while the neighbour's neighbourhood is not served (a live
+/// phone's world may withdraw it for a while).
+QString RefusalAt(Neighbourhood& n, const QString& restaurantCode, const QString& refusal) {
+    if (!local_backend::TakesOrders(RestaurantNow(n, restaurantCode), n.now()))
+        return "CLOSED";
+    const Json home = n.backend().Document(UserPath(n.neighbour.id)).value_or(nullptr)["addresses"][0];
+    const Json served =
+        n.backend().Document("neighbourhoods/" + MemberText(home, "neighbourhoodCode")).value_or(nullptr);
+    const bool isMenus = refusal == "NOT_ON_MENU" || refusal == "WRONG_CHOICES";
+    return isMenus || served.contains(restaurantCode.toStdString()) ? refusal : "WRONG_ADDRESS";
 }
 
 int OrderCount(Neighbourhood& n, const Caller& caller) {
@@ -797,7 +805,7 @@ const Attack Attacks[] = {
                  continue;
              const double price = MenuPrice(restaurant, order.lines) + order.priceOff;
              EXPECT_EQ(n.Order(n.neighbour, code, order.restaurantCode, order.lines, price, order.paymentMethod),
-                       RefusalAt(n, restaurant, order.result))
+                       RefusalAt(n, order.restaurantCode, order.result))
                  << order.attack;
          }
          EXPECT_EQ(n.backend().DocumentPaths("partners"), placed);
@@ -850,7 +858,7 @@ const Attack Attacks[] = {
              const Json address = {{"code", order.addressCode}, {"name", "Ev"}, {"details", "Moda Caddesi 12"}};
              EXPECT_EQ(n.Order(n.neighbour, "ELSEWHERE" + QString::number(++number), order.restaurantCode, order.lines,
                                MenuPrice(restaurant, order.lines), 0, address),
-                       RefusalAt(n, restaurant, "WRONG_ADDRESS"))
+                       RefusalAt(n, order.restaurantCode, "WRONG_ADDRESS"))
                  << order.attack;
          }
          EXPECT_EQ(OrderCount(n, n.neighbour), ordered);
