@@ -130,7 +130,8 @@ bool Neighbour::_Play(const QString& name) {
         _phone.Fail("The catalogue has no attack " + name + " that a live phone can take.");
     const QString email = Firebase().firebaseUser->email;
     const bool guesses = row->has(attacks::GuessesPasswords);
-    if (guesses && (Firebase().firebaseUser->isAnonymous || email.isEmpty()))
+    // The app may hold another address than its account's: a damaged settings file can still read, and name one.
+    if (guesses && (Firebase().firebaseUser->isAnonymous || _phone.backend->AccountId(email) != _user))
         return false;
     _Note("neighbour: the catalogue's " + name);
     _anonymous.idToken = MemberText(_Send(_requests.Renew(_anonymous.refreshToken)).json(), "id_token");
