@@ -34,12 +34,13 @@ void LockedInput::Check() {
     const bool isLocked = InteractibilityController::IsLocked();
     if (!isLocked)
         _settled = focus;
-    if (field && focus == _field && focus == _settled && _wasLocked && isLocked && field->text() != _text)
+    if (field && focus == _field && focus == _settled && _wasLocked && isLocked && _wasTyped && field->text() != _text)
         _phone.Fail(QString("The app took typing into %1 while its input was locked: \"%2\" became \"%3\".")
                         .arg(field->object().name, _text.left(40), field->text().left(40)));
     _field = focus;
     _text = field ? field->text() : QString();
     _wasLocked = isLocked;
+    _wasTyped = _phone.scene().input.isTypingQueued();
 }
 
 void LockedInput::_Taken(const SceneObject* target) {

@@ -458,7 +458,24 @@ TEST(PlantedFault, TypingTakenWhileTheInputIsLockedIsFound) {
             focused = focus;
         };
     };
-    EXPECT_THAT(FirstFault(plant), HasSubstr("while its input was locked"));
+    EXPECT_THAT(FirstFault(plant), HasSubstr("took typing into"));
+}
+
+TEST(PlantedFault, AFieldThatTheAppEmptiesWhileLockedIsNoTyping) {
+    const auto plant = [](soak::Soak& soak) {
+        soak.neighbour().attacks.clear();
+        // The app's own routine empties the focused field while it holds the gate, as a refused password is emptied.
+        auto& advanced = soak.phone().machine.clock.advanced;
+        advanced = [next = advanced, &soak] {
+            using Kestrelworks::Orvane::Controllers::InteractibilityController;
+            next();
+            if (!Scene::Exists() || !InteractibilityController::IsLocked())
+                return;
+            if (auto* field = dynamic_cast<engine::InputField*>(soak.phone().scene().input.focus().get()))
+                field->SetText({});
+        };
+    };
+    EXPECT_THAT(FirstFault(plant), Not(HasSubstr("took typing into")));
 }
 
 TEST(PlantedFault, AButtonThatIgnoresTheLockedInputIsFound) {

@@ -90,6 +90,10 @@ void Input::_GiveKept() {
         });
 }
 
+bool Input::isTypingQueued() const {
+    return std::ranges::any_of(_queue, [](const auto& step) { return !std::holds_alternative<PointerStep>(step); });
+}
+
 void Input::_Dispatch() {
     _frame = {};
     // The time to wait for a field begins once the app has stopped changing what shows.

@@ -55,6 +55,8 @@ public:
     void Compose(const Composition& composition) { _queue.emplace_back(composition); }
     /// Lets go of the pointer, without a click, and of every key: the window has lost them.
     void Cancel() { _queue.emplace_back(PointerStep{PointerStep::Cancel}); }
+    /// Whether keys or text wait for the next frame.
+    bool isTypingQueued() const;
 
     // The state in this frame.
     Vector2 pointerPosition() const { return _position; }
