@@ -80,9 +80,14 @@ void Reference::Serve() {
 
 void Reference::OnStarsPut(const QString& user, const QString& city, const QString& restaurant, int stars) {
     int effects = 0;
-    for (const Placed& placed : _placed | std::views::values)
-        if (placed.user == user && placed.city == city && placed.restaurant == restaurant)
-            effects += _Effect(placed);
+    for (auto& [code, placed] : _placed) {
+        if (placed.user != user || placed.city != city || placed.restaurant != restaurant)
+            continue;
+        // The backend took every step that was due before the stars were put, and the put holds what they gave.
+        if (const auto order = _phone.backend->Document(local_backend::OrderPath(placed.restaurant, code)))
+            _Move(code, placed, local_backend::StatusOf(*order));
+        effects += _Effect(placed);
+    }
     _stars[{user, city}][restaurant] = stars - effects;
 }
 
