@@ -3,7 +3,6 @@
 #include "app_support/look_steps.h"
 #include "app_support/menu_steps.h"
 #include "app_support/place_steps.h"
-#include "codec/aes_controller.h"
 #include "local_backend/paths.h"
 #include "local_backend/qr_picture.h"
 #include "support/film.h"
@@ -179,7 +178,6 @@ TEST(Checkout, ARefusalThatOnlyTheBackendSawSaysWhyAndKeepsTheReceipt) {
     AppPhone phone;
     const QString user = phone.SignIn();
     const QString code = ReachReceipt(phone);
-    const QString passPhrase = phone.backend.settings().passPhrase;
     for (const auto& [result, text] :
          std::initializer_list<std::pair<QString, QString>>{{"ORDER_IN_PROGRESS", "ORDER_IN_PROGRESS_1"},
                                                             {"INSUFFICIENT_REWARDS", "INSUFFICIENT_REWARDS"},
@@ -187,9 +185,7 @@ TEST(Checkout, ARefusalThatOnlyTheBackendSawSaysWhyAndKeepsTheReceipt) {
                                                             {"OVER_PRICE", "OVER_PRICE"},
                                                             {"BLOCKED", "OOPS_ERROR"}}) {
         SCOPED_TRACE(result.toStdString());
-        const QString refusal =
-            codec::AESController::Encrypt(QString::fromUtf8(codec::WriteJson({{"result", result}})), passPhrase);
-        phone.backend.Inject("call order$", Mishap::Reply(codec::WriteJson({{"result", refusal}})), 1);
+        phone.backend.Inject("call order$", phone.backend.FunctionReply({{"result", result}}), 1);
         SendOrder(phone);
         phone.Tap(AppStrings::Get(text));
         phone.WaitForNo(AppStrings::Get(text));
